@@ -1,0 +1,74 @@
+#pragma once
+// The data the prediction engine works on and the results it leaves.  All tables are indexed
+// from 1.  Units are in the names' comments: metres, degrees, degrees per minute, minutes.
+#include <array>
+#include <string>
+
+#include "platform/one_based_table.h"
+
+namespace engine {
+
+using platform::OneBasedTable;
+
+inline constexpr int ConstituentCount = 250;
+inline constexpr int HeightSampleCount = 435;   // 3 days x 145 samples, 10 minutes apart
+inline constexpr int TideEventCapacity = 36;
+inline constexpr double AmplitudeThreshold = 0.00001;  // metres: smaller amplitudes are skipped
+inline constexpr double DegreesToRadians = 0.017453293;
+inline constexpr double Pi = 3.14159265359;
+
+// The constituent file: argument numbers (7 letters), nodal code (8 letters), speed.
+struct ConstituentTable {
+  OneBasedTable<std::string> doodsonCode{ConstituentCount};
+  OneBasedTable<std::string> nodalCode{ConstituentCount};
+  OneBasedTable<double> speed{ConstituentCount};  // degrees per minute
+};
+
+// The seven argument rates (degrees per hour) that give the constituent speeds, and the table
+// phase 1 later overwrites with the seven astronomical arguments of the first day.
+using ArgumentTable = std::array<double, 7>;
+
+// The harmonic constants of the chosen port.
+struct HarmonicSet {
+  double heightMeanLevel = 0;  // metres
+  double eventMeanLevel = 0;   // metres
+  OneBasedTable<double> heightAmplitude{ConstituentCount, 0.0};  // metres
+  OneBasedTable<double> heightPhase{ConstituentCount, 0.0};      // degrees
+  OneBasedTable<double> eventAmplitude{ConstituentCount, 0.0};   // metres
+  OneBasedTable<double> eventPhase{ConstituentCount, 0.0};       // degrees
+};
+
+// Phase 1 results.
+struct ConstituentTerms {
+  OneBasedTable<double> equilibriumArgument{ConstituentCount, 0.0};      // V0, degrees, not reduced
+  OneBasedTable<double> nodalPhase{ConstituentCount, 0.0};               // u, degrees
+  OneBasedTable<double> nodalFactor{ConstituentCount, 0.0};              // f
+  OneBasedTable<double> equilibriumArgumentDay1{ConstituentCount, 0.0};
+  OneBasedTable<double> equilibriumArgumentDay2{ConstituentCount, 0.0};
+};
+
+struct TideEvent {
+  double eventTime = 0;    // clock minutes after 00:00 of day 1
+  double eventHeight = 0;  // metres
+};
+
+struct SunTimes {
+  std::array<double, 3> sunrise{}, sunset{}, twilightStart{}, twilightEnd{};  // hours after 00:00 of day 1, zone time
+  double sunTimesValid = 0;
+};
+
+// Everything a prediction leaves, kept until the next prediction.
+struct PredictionResults {
+  double dayNumber = 0;
+  double weekdayNumber = 0;
+  double dayOfYear = 0;
+  SunTimes sun;
+  ConstituentTerms terms;
+  double moonAgeDays = 0;
+  double springsOffsetDays = 0;
+  OneBasedTable<double> heights{HeightSampleCount, 0.0};  // metres, sample k at clock minute (k-1) x 10
+  OneBasedTable<TideEvent> tideEvents{TideEventCapacity};
+  ArgumentTable arguments{};  // A1..A7 of the first day
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Image block: a rectangle of attributes, as saved in a picture file.
+//
+// File format (all numbers little-endian):
+//   bytes 0-3   "KVIB"
+//   bytes 4-5   width in pixels  (1..640)
+//   bytes 6-7   height in pixels (1..480)
+//   then width x height bytes, row by row from the top, one attribute (0..15) per pixel.
+// A block must fit the program's 51,200-byte image buffer.
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace platform {
+
+inline constexpr std::size_t ImageBufferBytes = 51200;
+
+struct ImageBlock {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> attributes;  // width * height
+  bool empty() const { return width == 0 || height == 0; }
+};
+
+// Reads a picture file; DosError on a missing file (53) or a file that is not an image block.
+ImageBlock loadImage(const std::filesystem::path& hostPath);
+std::vector<std::uint8_t> encodeImage(const ImageBlock& image);
+
+}  // namespace platform
