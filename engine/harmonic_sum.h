@@ -1,0 +1,30 @@
+#pragma once
+// The harmonic sums of phases 2 and 3 over the constituents above the amplitude threshold.
+// The constant part of each term is folded once, exactly as the sums evaluate it left to right,
+// so the results are bit-identical to summing straight from the tables.
+#include <vector>
+
+#include "engine/tide_data.h"
+
+namespace engine {
+
+struct ActiveConstituent {
+  double phaseOffset;  // nodalPhase - phase + equilibriumArgument, degrees
+  double speed;        // degrees per minute
+  double amplitude;    // amplitude x nodalFactor, metres
+  double slopeWeight;  // speed x amplitude x nodalFactor
+};
+using ActiveConstituents = std::vector<ActiveConstituent>;
+
+// The constituents k = 1..250, in order, whose amplitude exceeds AmplitudeThreshold.
+ActiveConstituents activeConstituents(const ConstituentTable& constituents, const OneBasedTable<double>& amplitude,
+                                      const OneBasedTable<double>& phase, const ConstituentTerms& terms);
+
+// Mean level plus the sum of amplitude x f x cos(R) at the harmonic minute.
+double harmonicHeight(const ActiveConstituents& active, double meanLevel, double harmonicMinute);
+
+// The sum of speed x amplitude x f x sin(R): the negative slope of the height divided by
+// degreesToRadians.  Only its sign is used.
+double slopeSum(const ActiveConstituents& active, double harmonicMinute);
+
+}  // namespace engine
