@@ -1,0 +1,81 @@
+#include "display/graph_header.h"
+
+#include <cmath>
+
+#include "display/result_texts.h"
+#include "engine/calendar.h"
+#include "shell/text_helpers.h"
+
+namespace display {
+
+namespace {
+
+using platform::Point;
+using platform::Shape;
+using shell::formatPicture;
+
+void drawPortRow(platform::Console& console, shell::SessionState& state) {
+  console.drawLine(Point{1, 479}, Point{639, 467}, 1, Shape::Box);
+  console.paint(Point{320, 476}, 1, 1);
+  console.setColor(7);
+  console.printAt(1, 3, state.portName());
+  console.printAt(1, 44, "TIME ZONE " + timeZoneText(state.portDetails, "GMT", ""));
+  if (state.options.daylightSavingMinutes != 0)
+    console.printAt(1, 60, "+" + formatPicture(state.options.daylightSavingMinutes, "###") + " min DST");
+  console.printAt(1, 74, state.portNumber());
+  console.drawLine(Point{0, 480}, Point{640, 466}, 12, Shape::Box);
+}
+
+void drawPositionRow(platform::Console& console, const shell::PortDetails& p) {
+  console.printAt(2, 4,
+                  p.countryName + "    LAT" + formatPicture(p.latitudeDegrees, "###") +
+                      formatPicture(p.latitudeMinutes, "###") + " " + p.latitudeHemisphere + "  LONG" +
+                      formatPicture(p.longitudeDegrees, "####") + formatPicture(p.longitudeMinutes, "###") + " " +
+                      p.longitudeHemisphere);
+}
+
+void fillDayDates(shell::SessionState& state) {
+  for (int i = 0; i < 3; ++i) {
+    const engine::CalendarDate date = engine::dateFromDayNumber(state.results.dayNumber + i);
+    state.graph.dayDates[i] = shell::DayDate{date.day, date.month, date.year};
+  }
+}
+
+void drawDayRow(platform::Console& console, shell::SessionState& state) {
+  fillDayDates(state);
+  const double windowStart = state.graph.windowStart;
+  const int dayInView = 1 + (windowStart > 144) + (windowStart > 288);
+  double weekday = state.results.weekdayNumber + (dayInView - 1);
+  if (weekday > 7) weekday -= 7;
+  const double springsOffset = state.results.springsOffsetDays + (dayInView - 1);
+
+  const auto first = static_cast<std::size_t>(3 * weekday - 3);
+  std::string text = std::string(shell::SessionState::dayNames.substr(first, 3)) + " " +
+                     dayDateText(state.graph.dayDates[dayInView - 1]);
+  const engine::HarmonicSet& h = state.harmonics;
+  if (h.heightAmplitude[61] != 0) {
+    // A large ratio of the diurnal to the main semidiurnal constituents makes spring tides
+    // meaningless for the port.
+    if ((h.heightAmplitude[11] + h.heightAmplitude[20]) / h.heightAmplitude[61] > shell::SessionState::pi / 2)
+      text += "  DIURNAL TIDE";
+    else
+      text += springsText(springsOffset);
+  }
+  console.printAt(3, 4, text);
+}
+
+}  // namespace
+
+std::string springsText(double s) {
+  if (s == 0) return "  SPRINGS";
+  const std::string days = "  " + shell::generalNumber(std::fabs(s)) + "DAY" + (std::fabs(s) >= 2 ? "S" : "");
+  return s > 0 ? days + " AFTER SPRINGS" : days + " BEFORE SPRINGS ";
+}
+
+void drawGraphHeader(platform::Console& console, shell::SessionState& state) {
+  drawPortRow(console, state);
+  drawPositionRow(console, state.portDetails);
+  drawDayRow(console, state);
+}
+
+}  // namespace display

@@ -1,0 +1,32 @@
+#include "display/result_texts.h"
+
+#include <cmath>
+
+#include "shell/text_helpers.h"
+
+namespace display {
+
+std::string dayDateText(shell::DayDate& date) {
+  return shell::twoDigitText(date.day) + "/" + shell::twoDigitText(date.month) + "/" +
+         shell::formatPicture(date.year, "####");
+}
+
+int eventDay(double eventTime) {
+  if (eventTime <= MinutesPerDay) return 1;
+  if (eventTime <= 2 * MinutesPerDay) return 2;
+  return 3;
+}
+
+std::string eventTimeText(double eventTime) {
+  const double local = eventTime - MinutesPerDay * (eventDay(eventTime) - 1);
+  const double hours = std::floor(local / 60);
+  double clock = 100 * hours + (local - 60 * hours);
+  return shell::signedTimeText(clock);
+}
+
+std::string timeZoneText(shell::PortDetails& details, const char* gmtText, const char* afterZone) {
+  if (details.timeZone == 0) return gmtText;
+  return shell::signedTimeText(details.timeZone) + afterZone;
+}
+
+}  // namespace display

@@ -1,0 +1,25 @@
+#pragma once
+// Texts shared by the graph header, the table screen and the printed table.
+#include <string>
+
+#include "shell/session_state.h"
+
+namespace display {
+
+// "dd/mm/yyyy"; day and month are floored in place, as twoDigitText does.
+std::string dayDateText(shell::DayDate& date);
+
+// Minutes after 00:00 of day 1 per predicted day.
+inline constexpr double MinutesPerDay = 1440;
+
+// The day (1 to 3) an event time belongs to; a time of exactly 1440 still belongs to day 1.
+int eventDay(double eventTime);
+// The event's clock time within its own day as " hhmm" (1440 shows as 2400; fractions of a
+// minute are dropped).
+std::string eventTimeText(double eventTime);
+
+// The time zone as the result headers show it: gmtText for zone 0, else the signed zone
+// text followed by afterZone.
+std::string timeZoneText(shell::PortDetails& details, const char* gmtText, const char* afterZone);
+
+}  // namespace display
