@@ -1,2 +1,116 @@
-// The program's command line and start-up are wired here.
-int main() { return 0; }
+// KORVANEL: parses the command line, builds the machine (console, frontend, printer, DOS file
+// system), runs the start-up sequence, the main menu and the end screen.
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/run/prediction_run.h"
+#include "heights/heights_report.h"
+#include "help/help_viewer.h"
+#include "options/options_screen.h"
+#include "platform/frontends.h"
+#include "portdata/data_selection.h"
+#include "shell/command_line.h"
+#include "shell/error_handling.h"
+#include "shell/main_menu.h"
+#include "shell/startup.h"
+#include "shell/user_folders.h"
+
+namespace {
+
+platform::SystemDate clockDate() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return platform::SystemDate{local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
+}
+
+std::string readWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw shell::CommandLineError("cannot read the key file " + file.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::unique_ptr<platform::Frontend> makeFrontend(const shell::CommandLine& cl) {
+  if (!cl.headless) return platform::makeWindowFrontend();
+  std::vector<platform::KeyToken> script;
+  try {
+    if (cl.keys) script = platform::parseKeyScript(*cl.keys, false);
+    if (cl.keysFile) script = platform::parseKeyScript(readWholeFile(*cl.keysFile), true);
+  } catch (const std::invalid_argument& e) {
+    throw shell::CommandLineError(e.what());
+  }
+  return platform::makeHeadlessFrontend(std::move(script), cl.snapDirectory);
+}
+
+void writeDumps(const shell::CommandLine& cl, const platform::Console& console) {
+  if (cl.screenDump) platform::writeScreenDump(console, *cl.screenDump);
+  if (cl.screenshot) platform::writeScreenshot(console, *cl.screenshot);
+}
+
+int run(const shell::CommandLine& cl) {
+  const shell::UserFolders folders = shell::prepareUserFolders(KORVANEL_RESOURCE_DIR);
+  auto frontend = makeFrontend(cl);
+  const bool displayOpen = frontend->openDisplay();
+
+  std::unique_ptr<platform::Printer> printer;
+  if (cl.printer && *cl.printer == "off")
+    printer = platform::makeOffLinePrinter();
+  else
+    printer = platform::makeFilePrinter(cl.printer ? std::filesystem::path(*cl.printer) : folders.printerFile);
+  platform::Console console(*frontend, std::move(printer), cl.today.value_or(clockDate()));
+
+  std::map<char, std::filesystem::path> drives = cl.drives;
+  drives.try_emplace('C', folders.driveC);
+  platform::DosFileSystem files(drives, std::filesystem::current_path(), KORVANEL_RESOURCE_DIR);
+
+  shell::SessionState state;
+  shell::initialiseSession(state, console);
+  console.setTrapSink([&state](int code) { state.pendingKey = code; });
+  shell::Machine machine{console, files};
+
+  const shell::Activities activities{portdata::selectInputData, options::runOptionsScreen, engine::runPrediction,
+                                     heights::runHeightsReport, help::runHelp};
+  try {
+    // Without a display there is no keyboard either: the printer question cannot be asked,
+    // and the graphics mode step reports the missing screen.
+    const bool printerError = displayOpen && shell::askForPrinter(machine, state);
+    shell::enterGraphicsMode(machine, state, printerError);
+    shell::showNotice(machine, state);
+    shell::showWelcome(machine, state);
+    shell::runMainMenu(machine, state, activities);
+    shell::showEndScreen(machine, state);
+    if (!cl.headless) console.waitKey();  // leave the end screen shown until a key or the window closes
+  } catch (const shell::NoDisplay&) {
+    writeDumps(cl, console);
+    std::cerr << "korvanel: no display found to open a window; use --headless to run without one\n";
+    return 1;
+  } catch (const shell::ProgramEnd&) {
+  } catch (const platform::StopProgram&) {
+  }
+  writeDumps(cl, console);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const shell::CommandLine cl = shell::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (cl.showUsage) {
+      std::cout << shell::usageText();
+      return 0;
+    }
+    return run(cl);
+  } catch (const shell::CommandLineError& e) {
+    std::cerr << "korvanel: " << e.what() << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "korvanel: internal failure: " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/tide_data.h"
 #include "platform/console.h"
@@ -84,12 +85,12 @@ inline constexpr int StartupPortListSize = 400;
 
 struct SessionState {
   // Fixed values.
-  const double pi = engine::Pi;
-  const double degreesToRadians = engine::DegreesToRadians;
-  const double fileScaleFactor = 2.5;
-  const double textCodeOffset = 17;
-  const std::string blankText = std::string(42, ' ');
-  const std::string dayNames = "MonTueWedThuFriSatSun";
+  static constexpr double pi = engine::Pi;
+  static constexpr double degreesToRadians = engine::DegreesToRadians;
+  static constexpr double fileScaleFactor = 2.5;
+  static constexpr double textCodeOffset = 17;
+  static constexpr std::string_view blankText = "                                          ";  // 42 blanks
+  static constexpr std::string_view dayNames = "MonTueWedThuFriSatSun";
   std::string hourAxisLabels;
 
   // Screen and devices.

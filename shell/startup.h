@@ -4,9 +4,11 @@
 
 namespace shell {
 
-// The start-up steps, in order.  enterGraphicsMode throws ProgramEnd after "NOT A VGA SCREEN!!!".
-void askForPrinter(Machine& machine, SessionState& state);
-void enterGraphicsMode(Machine& machine, SessionState& state);
+// The start-up steps, in order.  askForPrinter returns the printer-error flag (the printer did
+// not answer its test), which enterGraphicsMode takes; it throws NoDisplay after
+// "NOT A VGA SCREEN!!!".
+bool askForPrinter(Machine& machine, SessionState& state);
+void enterGraphicsMode(Machine& machine, SessionState& state, bool printerError);
 void showNotice(Machine& machine, SessionState& state);
 void drawEmblem(Machine& machine, SessionState& state);
 void showWelcome(Machine& machine, SessionState& state);
