@@ -1,0 +1,28 @@
+#include "portdata/constituent_file.h"
+
+#include <string>
+
+#include "engine/constituent_codes.h"
+#include "portdata/data_paths.h"
+#include "portdata/field_reader.h"
+
+namespace portdata {
+
+engine::ConstituentTable readConstituentRecords(platform::InputFile& file) {
+  FieldReader reader(file);
+  engine::ConstituentTable table;
+  for (long i = 1; i <= engine::ConstituentCount; ++i) {
+    table.doodsonCode[i] = reader.readText();
+    table.nodalCode[i] = reader.readText();
+    table.speed[i] = engine::speedFromDoodsonCode(table.doodsonCode[i]);
+  }
+  return table;
+}
+
+void readConstituentFile(shell::Machine& machine, shell::SessionState& state) {
+  auto file = machine.files.openInput(state.dataDirectory + std::string(ConstituentFileName));
+  state.constituents = readConstituentRecords(*file);
+  state.argumentRates = engine::ArgumentRatesPerHour;
+}
+
+}  // namespace portdata

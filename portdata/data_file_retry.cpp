@@ -1,0 +1,34 @@
+#include "portdata/data_file_retry.h"
+
+#include <string>
+
+#include "shell/error_handling.h"
+
+namespace portdata {
+
+void readWithRetry(shell::Machine& machine, shell::SessionState& state, shell::ErrorContext context,
+                   std::string_view fileName, const double& recordCounter,
+                   const std::function<void(platform::InputFile&)>& read) {
+  shell::setErrorContext(state, context);
+  std::string path = state.dataDirectory + std::string(fileName);
+  for (;;) {
+    try {
+      auto file = machine.files.openInput(path);
+      read(*file);
+      return;
+    } catch (const platform::DosError& e) {
+      // Shows the message and returns to the prompt below, or ends the program.
+      shell::handleError(machine, state, e, shell::ErrorDetails{recordCounter, path});
+    }
+    machine.console.locate(27, 20);
+    state.quitRequested = 0;
+    const std::string line = machine.console.readLine();
+    if (line == "q" || line == "Q") {
+      state.quitRequested = 1;
+      return;
+    }
+    path = line + std::string(fileName);
+  }
+}
+
+}  // namespace portdata

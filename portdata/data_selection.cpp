@@ -1,0 +1,82 @@
+#include "portdata/data_selection.h"
+
+#include "portdata/country_file.h"
+#include "portdata/data_directory.h"
+#include "portdata/port_chooser.h"
+#include "portdata/port_list.h"
+#include "shell/error_handling.h"
+#include "shell/frame.h"
+
+namespace portdata {
+
+namespace {
+
+enum class DirectoryAnswer { Keep, Change, ShowDirectoryScreen };
+
+// "CHANGE DIRECTORY ?(Y/N)" for a directory already read.
+DirectoryAnswer askChangeDirectory(shell::Machine& machine, shell::SessionState& state) {
+  auto& con = machine.console;
+  try {
+    shell::guarded(machine, state, [&] {
+      con.printAt(7, 10, "Current Directory is " + state.dataDirectory);
+      con.printAt(9, 10, "CHANGE DIRECTORY ?(Y/N)");
+    });
+    for (;;) {
+      const std::string key = con.readKey();
+      if (key == "Y" || key == "y") return DirectoryAnswer::Change;
+      if (key == "N" || key == "n") {
+        shell::guarded(machine, state, [&] { con.printAt(11, 10, "Reading Port List."); });
+        return DirectoryAnswer::Keep;
+      }
+      if (key.empty()) con.idle();
+    }
+  } catch (const shell::ErrorJump& jump) {
+    if (jump.action != shell::ErrorAction::ShowDirectoryScreen) throw;
+    return DirectoryAnswer::ShowDirectoryScreen;
+  }
+}
+
+}  // namespace
+
+void selectInputData(shell::Machine& machine, shell::SessionState& state) {
+  auto& con = machine.console;
+  // The record being read, shown with country and port data file errors; a file that cannot be
+  // opened shows the last record of the file read before it.
+  double recordCounter = 0;
+  for (;;) {
+    con.clearScreen();
+    shell::drawFrame(con);
+    shell::printHeading(con, state);
+    shell::setErrorContext(state, shell::ErrorContext::DiscCheck);
+    DirectoryAnswer answer = DirectoryAnswer::ShowDirectoryScreen;
+    if (state.directoryConfirmed == 1) answer = askChangeDirectory(machine, state);
+    if (answer == DirectoryAnswer::Change) {
+      state.directoryConfirmed = 0;
+      continue;
+    }
+    if (answer == DirectoryAnswer::ShowDirectoryScreen) {
+      const bool abandoned = askDataDirectory(machine, state);
+      readCountryFile(machine, state, recordCounter);
+      // Q at the directory prompt stands even when the country file then asked for a directory.
+      if (abandoned || state.quitRequested == 1) {
+        state.quitRequested = 0;
+        return;
+      }
+    }
+    break;
+  }
+
+  state.directoryConfirmed = 1;
+  readPortList(machine, state, recordCounter);
+  if (state.quitRequested == 1) {
+    state.quitRequested = 0;
+    return;
+  }
+  state.lastSearchFound = 1;
+  choosePort(machine, state);
+  con.clearScreen();
+  state.portChosen = 1;
+  state.predictionMade = 0;
+}
+
+}  // namespace portdata

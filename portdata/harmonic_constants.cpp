@@ -1,0 +1,68 @@
+#include "portdata/harmonic_constants.h"
+
+#include <memory>
+#include <string>
+
+#include "portdata/data_paths.h"
+#include "portdata/harmonic_record.h"
+#include "shell/error_handling.h"
+#include "shell/frame.h"
+
+namespace portdata {
+
+namespace {
+
+// The running display of passed records has room for 11 characters.
+constexpr std::size_t PassedNumberWidth = 11;
+
+// Row 28 lies inside the frame and left of the chooser's rule, under the port list.
+void tellIncomplete(shell::Machine& machine, shell::SessionState& state, HarmonicRecordStatus status) {
+  auto& con = machine.console;
+  shell::printInColour(con, 28, 5,
+                       status == HarmonicRecordStatus::Missing ? "No harmonic constants found. Press any key."
+                                                               : "Harmonic constants incomplete. Press any key.",
+                       15);
+  // Any key will do, also one whose trap is still armed.
+  while (con.readKey().empty() && state.pendingKey == 0) con.idle();
+  state.pendingKey = 0;
+}
+
+}  // namespace
+
+void loadHarmonicConstants(shell::Machine& machine, shell::SessionState& state) {
+  auto& con = machine.console;
+  shell::guarded(machine, state, [&] {
+    const std::string name = state.portNames.at(state.portIndex);
+    state.portNames.recreate(shell::StartupPortListSize);
+    state.portNames.at(state.portIndex) = name;
+  });
+  shell::printInColour(con, 22, 54, "PLEASE WAIT", 15);
+  shell::printInColour(con, 23, 54, "Loading data.", 15);
+
+  engine::HarmonicSet& set = state.harmonics;
+  set.heightAmplitude.fill(0);
+  set.heightPhase.fill(0);
+  set.eventAmplitude.fill(0);
+  set.eventPhase.fill(0);
+
+  std::unique_ptr<platform::InputFile> file;
+  shell::guarded(machine, state,
+                 [&] { file = machine.files.openInput(state.dataDirectory + std::string(HarmonicFileName)); });
+  con.printAt(25, 54, "Port Number");
+  con.printAt(26, 54, std::string(PassedNumberWidth, ' '));
+
+  HarmonicRecordStatus status = HarmonicRecordStatus::Missing;
+  if (file) {
+    status = readHarmonicRecord(*file, state.portIndex, state.fileScaleFactor, state.textCodeOffset,
+                                state.portDetails, set, [&](const std::string& number) {
+                                  con.printAt(26, 54, number.substr(0, PassedNumberWidth));
+                                });
+  }
+  findCountryName(state.portDetails, state.countryCodes, state.countryNames, state.countryCount);
+  derivePosition(state.portDetails);
+  file.reset();
+
+  if (status != HarmonicRecordStatus::Complete) tellIncomplete(machine, state, status);
+}
+
+}  // namespace portdata

@@ -1,0 +1,37 @@
+#pragma once
+// The port data file PD.DAT: a count N, then N records of port number and port name.
+#include <string>
+
+#include "platform/dos_file_system.h"
+#include "platform/one_based_table.h"
+#include "shell/machine.h"
+#include "shell/session_state.h"
+
+namespace portdata {
+
+// The most ports the program holds (the name table is cut back to this many once a port is
+// chosen).
+inline constexpr long MaxPorts = 400;
+
+// Both tables have the list size L places: N rounded up to a multiple of 20; entries N+1 to L
+// are empty.
+struct PortList {
+  platform::OneBasedTable<std::string> numbers;
+  platform::OneBasedTable<std::string> names;
+  double count = 0;     // N
+  double listSize = 0;  // L
+};
+
+// L for N ports.
+double portListSize(double portCount);
+
+// Reads the whole file.  recordCounter is set to the number of each record as it is read.
+// DosError: a bad count (see record_count.h; also a count of 0, which would leave the chooser
+// with nothing to choose), more than MaxPorts ports (IndexOutsideTable), a short file.
+PortList readPortRecords(platform::InputFile& file, double& recordCounter);
+
+// Reads dataDirectory + "\PD.DAT" into the port list, with the retry prompt on errors.  The
+// list in SessionState is replaced only by a complete file.
+void readPortList(shell::Machine& machine, shell::SessionState& state, double& recordCounter);
+
+}  // namespace portdata
