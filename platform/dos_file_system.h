@@ -3,7 +3,18 @@
 // ("C:\TIDEDATA" + "\XD.DAT"); a drive table maps letters to host folders, backslashes separate
 // names, names match case-insensitively, and host paths typed by the user (starting with "/"
 // or "./") are taken as they are.  Every failure is a DosError with the numbers of dos_error.h.
+//
+// How a DOS path becomes a host path:
+//   "C:\A\B.DAT"  drive C's folder, then A, then B.DAT
+//   "\A\B.DAT"    the same: a leading backslash is the root of drive C
+//   "A\B.DAT"     relative to the current directory
+//   "/x/a", "./a" host paths, taken from the host root or the current directory
+// "\" and "/" both separate names, empty names (two separators) are skipped, "." stays and
+// ".." goes up (never above the drive's folder).  Each name is matched case-insensitively
+// against what exists; a name that matches nothing is kept as typed, so new files can be
+// created.  A drive letter without a backslash ("C:A") also starts at the drive's folder.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,14 +34,16 @@ class InputFile {
   bool atEnd() const { return pos_ >= bytes_.size(); }
   // Next byte without taking it; -1 at the end.
   int peek() const { return atEnd() ? -1 : bytes_[pos_]; }
-  // DosError(err::InputPastEnd) when the file has no more bytes.
+  // DosError(err::InputPastEnd) when the file has fewer bytes left than asked for; nothing is
+  // taken then.
   std::uint8_t readByte();
   std::string readBytes(std::size_t count);
   double readDouble();            // 8-byte IEEE 754, little-endian
   std::int16_t readInt16();       // little-endian
   std::size_t position() const { return pos_; }
   std::size_t size() const { return bytes_.size(); }
-  // Fixed-size records, numbered from 1: the record's bytes (DosError when past the end).
+  // Fixed-size records, numbered from 1: the record's bytes.  DosError(err::InputPastEnd) when
+  // the record is not in the file whole, err::IllegalArgument for number < 1 or length 0.
   std::string readRecord(long number, std::size_t recordLength) const;
 
  private:
@@ -44,20 +57,27 @@ class InputFile {
 class OutputFile {
  public:
   OutputFile(std::filesystem::path target, std::filesystem::path temporary);
+  // Creates the temporary file: DosError (70, 75, 76 ...) when it cannot.
   ~OutputFile();  // removes the temporary file when not committed
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
   PrintChannel& channel() { return channel_; }
-  void commit();  // DosError when writing or renaming fails
+  // Closes the temporary file and renames it onto the target.  Any failure of writing, also
+  // of the earlier lines, surfaces here as a DosError (61 disc full ...), and the target is
+  // left as it was.
+  void commit();
   const std::filesystem::path& target() const { return target_; }
 
  private:
   std::filesystem::path target_, temporary_;
   std::FILE* file_ = nullptr;
-  bool failed_ = false;
-  int failErrno_ = 0;
+  bool committed_ = false;
+  int failErrno_ = 0;  // the first write failure, 0 while all is well
   PrintChannel channel_;
 };
+
+// All bytes of a host file, with the error numbers of openInput.
+std::vector<std::uint8_t> readHostFile(const std::filesystem::path& hostPath);
 
 class DosFileSystem {
  public:
@@ -72,16 +92,20 @@ class DosFileSystem {
   // A file of the current directory, else of the resource folder (help file, emblem).
   std::filesystem::path resolveResource(std::string_view name) const;
 
-  // Reads the whole file: DosError 53, 76, 75, 64, 68 ...
+  // Reads the whole file: DosError 53 missing file, 76 missing folder, 75 a folder or no
+  // permission, 64 bad name, 68 unmapped drive ...
   std::unique_ptr<InputFile> openInput(std::string_view dosPath) const;
   std::unique_ptr<InputFile> openResource(std::string_view name) const;
-  // Creates a file for writing (replacing any file of that name on commit).
+  // Creates a file for writing (replacing any file of that name on commit): 75 when the name
+  // is a folder, 76 when its folder is missing, 70 on a read-only file system ...
   std::unique_ptr<OutputFile> createOutput(std::string_view dosPath) const;
 
   // The error number of a host failure (errno) for a path.
   static int errorNumberFor(int hostErrno, const std::filesystem::path& path);
 
  private:
+  std::filesystem::path resolveFrom(std::filesystem::path base, std::string_view rest) const;
+
   std::map<char, std::filesystem::path> drives_;
   std::filesystem::path current_, resources_;
 };

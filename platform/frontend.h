@@ -29,9 +29,9 @@ class Frontend {
   virtual void present(Console& console) = 0;
   // Delivers waiting events to console.keyPressed without blocking.
   virtual void pollEvents(Console& console) = 0;
-  // The program waits for a key: present, then block until at least one event has been
-  // delivered (the headless frontend delivers the next token of its script, or throws
-  // StopProgram when the script is used up).
+  // The program waits for a key (the console has just presented): block until at least one
+  // event has been delivered (the headless frontend delivers the next token of its script, or
+  // throws StopProgram when the script is used up).
   virtual void waitForInput(Console& console) = 0;
   // Sounds (or records) a tone.
   virtual void tone(double hertz, double seconds) = 0;

@@ -1,0 +1,168 @@
+#include "platform/dos_file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Characters no DOS file name can hold.  ":" is allowed only after a drive letter.
+bool badNameCharacter(unsigned char c) {
+  return c < 32 || c == '<' || c == '>' || c == '|' || c == '"' || c == '*' || c == '?' || c == ':';
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+// The entry of `folder` that `name` stands for: itself when it exists as typed, else the one
+// entry that matches it ignoring case, else the name as typed.
+std::string matchName(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(folder / name, ec))) return name;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (sameName(entry, name)) return entry;
+  }
+  return name;
+}
+
+DosError hostError(int hostErrno, const fs::path& path) {
+  return DosError(DosFileSystem::errorNumberFor(hostErrno, path), path.string() + ": " + std::strerror(hostErrno));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> readHostFile(const fs::path& hostPath) {
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw hostError(errno, hostPath);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    const int e = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    throw hostError(e, hostPath);
+  }
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int e = errno;
+      ::close(fd);
+      throw hostError(e, hostPath);
+    }
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+DosFileSystem::DosFileSystem(std::map<char, fs::path> drives, fs::path currentDirectory, fs::path resourceDirectory)
+    : drives_(std::move(drives)), current_(std::move(currentDirectory)), resources_(std::move(resourceDirectory)) {}
+
+fs::path DosFileSystem::resolveFrom(fs::path base, std::string_view rest) const {
+  for (unsigned char c : rest)
+    if (badNameCharacter(c)) throw DosError(err::BadFileName, "bad file name: " + std::string(rest));
+  fs::path result = base;
+  std::size_t depth = 0;  // names below base, so ".." never climbs out of it
+  std::size_t at = 0;
+  while (at <= rest.size()) {
+    const std::size_t stop = std::min(rest.find_first_of("\\/", at), rest.size());
+    const std::string name(rest.substr(at, stop - at));
+    at = stop + 1;
+    if (name.empty() || name == ".") continue;
+    if (name == "..") {
+      if (depth > 0) {
+        result = result.parent_path();
+        --depth;
+      }
+      continue;
+    }
+    result /= matchName(result, name);
+    ++depth;
+  }
+  return result;
+}
+
+fs::path DosFileSystem::resolve(std::string_view dosPath) const {
+  if (dosPath.empty()) throw DosError(err::BadFileName, "empty file name");
+  if (dosPath.front() == '/') return resolveFrom("/", dosPath.substr(1));
+  if (dosPath.starts_with("./")) return resolveFrom(current_, dosPath.substr(2));
+
+  auto driveFolder = [this](char letter) {
+    const auto it = drives_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+    if (it == drives_.end()) throw DosError(err::DriveNotAvailable, std::string("drive ") + letter + ": not available");
+    return it->second;
+  };
+  if (dosPath.size() >= 2 && dosPath[1] == ':' && std::isalpha(static_cast<unsigned char>(dosPath[0])))
+    return resolveFrom(driveFolder(dosPath[0]), dosPath.substr(2));
+  if (dosPath.front() == '\\') return resolveFrom(driveFolder('C'), dosPath.substr(1));
+  return resolveFrom(current_, dosPath);
+}
+
+fs::path DosFileSystem::resolveResource(std::string_view name) const {
+  const fs::path here = resolveFrom(current_, name);
+  std::error_code ec;
+  if (fs::exists(here, ec)) return here;
+  const fs::path bundled = resolveFrom(resources_, name);
+  return fs::exists(bundled, ec) ? bundled : here;
+}
+
+std::unique_ptr<InputFile> DosFileSystem::openInput(std::string_view dosPath) const {
+  return std::make_unique<InputFile>(readHostFile(resolve(dosPath)));
+}
+
+std::unique_ptr<InputFile> DosFileSystem::openResource(std::string_view name) const {
+  return std::make_unique<InputFile>(readHostFile(resolveResource(name)));
+}
+
+std::unique_ptr<OutputFile> DosFileSystem::createOutput(std::string_view dosPath) const {
+  const fs::path target = resolve(dosPath);
+  std::error_code ec;
+  if (fs::is_directory(target, ec)) throw hostError(EISDIR, target);
+  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0) throw hostError(errno, target);
+  fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()));
+  return std::make_unique<OutputFile>(target, std::move(temporary));
+}
+
+int DosFileSystem::errorNumberFor(int hostErrno, const fs::path& path) {
+  switch (hostErrno) {
+    case ENOENT: {
+      // A missing file in a folder that exists, or a folder missing on the way.
+      std::error_code ec;
+      return fs::is_directory(path.parent_path(), ec) ? err::FileNotFound : err::PathNotFound;
+    }
+    case ENOTDIR:
+      return err::PathNotFound;
+    case EISDIR:
+    case EACCES:
+    case EPERM:
+      return err::AccessError;
+    case EROFS:
+      return err::WriteProtected;
+    case ENOSPC:
+    case EDQUOT:
+      return err::DiscFull;
+    case ENAMETOOLONG:
+      return err::BadFileName;
+    case ENOMEDIUM:
+      return err::DiscNotReady;
+    default:
+      return err::DeviceIoError;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// The headless frontend: no window, keys from a script.  Each time the program waits for
+// input the next token is delivered (a key as one key press, a quoted text as one key press
+// per character, a snapshot taken on the way); when the script is used up it throws
+// StopProgram.  Screen tests drive the console through it.
+#include <filesystem>
+#include <vector>
+
+#include "platform/frontends.h"
+
+namespace platform {
+
+class HeadlessFrontend : public Frontend {
+ public:
+  struct Tone {
+    double hertz = 0, seconds = 0;
+  };
+
+  // SNAP tokens write snap-01.txt and snap-01.png, snap-02 ... into snapDirectory.
+  explicit HeadlessFrontend(std::vector<KeyToken> script, std::filesystem::path snapDirectory = {});
+
+  bool openDisplay() override { return displayAvailable_; }
+  void present(Console&) override {}
+  void pollEvents(Console&) override {}
+  void waitForInput(Console& console) override;
+  void tone(double hertz, double seconds) override { tones_.push_back({hertz, seconds}); }
+
+  // The tones played so far, in order.
+  const std::vector<Tone>& tones() const { return tones_; }
+  // For runs that must see the display check fail.
+  void setDisplayAvailable(bool available) { displayAvailable_ = available; }
+
+ private:
+  std::vector<KeyToken> script_;
+  std::size_t next_ = 0;
+  std::filesystem::path snapDirectory_;
+  int snapCount_ = 0;
+  std::vector<Tone> tones_;
+  bool displayAvailable_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#include <bit>
+#include <cstring>
+
+#include "platform/dos_file_system.h"
+
+namespace platform {
+
+namespace {
+DosError pastEnd() { return DosError(err::InputPastEnd, "input past end of file"); }
+}  // namespace
+
+std::uint8_t InputFile::readByte() {
+  if (atEnd()) throw pastEnd();
+  return bytes_[pos_++];
+}
+
+std::string InputFile::readBytes(std::size_t count) {
+  if (count > bytes_.size() - pos_) throw pastEnd();
+  std::string s(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + count));
+  pos_ += count;
+  return s;
+}
+
+double InputFile::readDouble() {
+  const std::string raw = readBytes(8);
+  std::uint64_t bits = 0;
+  for (int i = 7; i >= 0; --i) bits = bits << 8 | static_cast<unsigned char>(raw[static_cast<std::size_t>(i)]);
+  return std::bit_cast<double>(bits);
+}
+
+std::int16_t InputFile::readInt16() {
+  const std::string raw = readBytes(2);
+  const auto bits = static_cast<std::uint16_t>(static_cast<unsigned char>(raw[0]) | static_cast<unsigned char>(raw[1]) << 8);
+  return std::bit_cast<std::int16_t>(bits);
+}
+
+std::string InputFile::readRecord(long number, std::size_t recordLength) const {
+  if (number < 1 || recordLength == 0) throw DosError(err::IllegalArgument, "bad record number");
+  const auto index = static_cast<std::size_t>(number - 1);
+  if (index >= bytes_.size() / recordLength) throw pastEnd();
+  const auto begin = bytes_.begin() + static_cast<std::ptrdiff_t>(index * recordLength);
+  return std::string(begin, begin + static_cast<std::ptrdiff_t>(recordLength));
+}
+
+}  // namespace platform

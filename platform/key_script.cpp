@@ -1,0 +1,78 @@
+// Key scripts of the headless frontend, and the key presses of named keys.
+#include <cctype>
+#include <stdexcept>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/frontends.h"
+
+namespace platform {
+
+namespace {
+
+KeyPress extended(char scanCode, int trapCode) { return {std::string(1, '\0') + scanCode, trapCode}; }
+
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+KeyPress keyPressFor(std::string_view name) {
+  if (name.size() == 1) return {std::string(name), 0};
+  for (int n = 1; n <= 10; ++n)
+    if (sameName(name, "F" + std::to_string(n))) return extended(static_cast<char>(58 + n), n);
+  if (sameName(name, "UP")) return extended('H', keycode::Up);
+  if (sameName(name, "LEFT")) return extended('K', keycode::Left);
+  if (sameName(name, "RIGHT")) return extended('M', keycode::Right);
+  if (sameName(name, "DOWN")) return extended('P', keycode::Down);
+  if (sameName(name, "ENTER")) return {"\r", 0};
+  if (sameName(name, "ESC")) return {"\x1b", 0};
+  if (sameName(name, "BACKSPACE")) return {"\b", 0};
+  if (sameName(name, "SPACE")) return {" ", 0};
+  throw std::invalid_argument("unknown key \"" + std::string(name) + "\"");
+}
+
+std::vector<KeyToken> parseKeyScript(std::string_view script, bool fromFile) {
+  std::vector<KeyToken> tokens;
+  auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  std::size_t at = 0;
+  while (at < script.size()) {
+    if (space(script[at])) {
+      ++at;
+    } else if (fromFile && script[at] == '#') {
+      at = script.find('\n', at);
+      if (at == std::string_view::npos) at = script.size();
+    } else if (script[at] == '"') {
+      const std::size_t close = script.find_first_of("\"\n", at + 1);
+      if (close == std::string_view::npos || script[close] != '"')
+        throw std::invalid_argument("key script: unterminated quoted text starting " +
+                                    std::string(script.substr(at, 20)));
+      if (close + 1 < script.size() && !space(script[close + 1]))
+        throw std::invalid_argument("key script: bad token " +
+                                    std::string(script.substr(at, script.find_first_of(" \t\r\n", at) - at)));
+      tokens.push_back({KeyToken::Kind::Text, {}, std::string(script.substr(at + 1, close - at - 1))});
+      at = close + 1;
+    } else {
+      std::size_t end = at;
+      while (end < script.size() && !space(script[end]) && !(fromFile && script[end] == '#')) ++end;
+      const std::string_view word = script.substr(at, end - at);
+      if (sameName(word, "SNAP")) {
+        tokens.push_back({KeyToken::Kind::Snap, {}, {}});
+      } else {
+        try {
+          tokens.push_back({KeyToken::Kind::Key, keyPressFor(word), {}});
+        } catch (const std::invalid_argument&) {
+          throw std::invalid_argument("key script: bad token " + std::string(word));
+        }
+      }
+      at = end;
+    }
+  }
+  return tokens;
+}
+
+}  // namespace platform

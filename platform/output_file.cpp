@@ -1,0 +1,45 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/dos_file_system.h"
+
+namespace platform {
+
+OutputFile::OutputFile(std::filesystem::path target, std::filesystem::path temporary)
+    : target_(std::move(target)),
+      temporary_(std::move(temporary)),
+      channel_([this](std::string_view bytes) {
+        if (failErrno_ != 0) return;
+        if (!file_)
+          failErrno_ = EBADF;  // written after commit
+        else if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+          failErrno_ = errno ? errno : EIO;
+      }) {
+  file_ = std::fopen(temporary_.c_str(), "wb");
+  if (!file_) throw DosError(DosFileSystem::errorNumberFor(errno, temporary_), target_.string());
+}
+
+OutputFile::~OutputFile() {
+  if (file_) std::fclose(file_);
+  if (!committed_) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+  }
+}
+
+void OutputFile::commit() {
+  if (committed_) return;
+  if (file_) {
+    // fsync so that a full disc or a failing device is reported now, not lost at close.
+    if (failErrno_ == 0 && (std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0)) failErrno_ = errno;
+    if (std::fclose(file_) != 0 && failErrno_ == 0) failErrno_ = errno;
+    file_ = nullptr;
+  }
+  if (failErrno_ == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) failErrno_ = errno;
+  if (failErrno_ != 0) throw DosError(DosFileSystem::errorNumberFor(failErrno_, target_), target_.string());
+  committed_ = true;
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+// Keys: traps, readKey, waitKey, readLine, and the headless script driving them.
+#include <stdexcept>
+
+#include "console_fixture.h"
+
+using platform::KeyToken;
+
+TEST_F(ConsoleTest, ArmedKeysGoToTheTrapOthersToReadKey) {
+  std::vector<int> trapped;
+  console.setTrapSink([&](int code) { trapped.push_back(code); });
+  console.trapKey(platform::keycode::F2, true);
+  console.trapKey(platform::keycode::Up, true);
+  for (const char* k : {"F2", "F3", "UP", "DOWN", "a"}) console.keyPressed(platform::keyPressFor(k));
+  EXPECT_EQ(trapped, (std::vector<int>{2, 11}));
+  EXPECT_EQ(console.readKey(), std::string("\0=", 2));
+  EXPECT_EQ(console.readKey(), std::string("\0P", 2));
+  EXPECT_EQ(console.readKey(), "a");
+  EXPECT_EQ(console.readKey(), "");
+
+  console.trapKey(platform::keycode::F2, false);
+  console.keyPressed(platform::keyPressFor("F2"));
+  EXPECT_EQ(console.readKey(), std::string("\0<", 2));
+  EXPECT_THROW(console.trapKey(15, true), platform::DosError);
+}
+
+TEST_F(ConsoleTest, HeadlessDeliversOneTokenPerWaitThenStops) {
+  script("x \"ab\" \"\" ENTER");
+  EXPECT_EQ(console.readKey(), "");  // nothing arrives without waiting
+  EXPECT_EQ(console.waitKey(), "x");
+  EXPECT_EQ(console.waitKey(), "a");
+  EXPECT_EQ(console.readKey(), "b");  // one token typed both characters
+  EXPECT_EQ(console.waitKey(), "\r");  // "" delivered nothing, so the wait went on
+  EXPECT_THROW(console.waitKey(), platform::StopProgram);
+}
+
+TEST_F(ConsoleTest, ReadLineEchoesAndEdits) {
+  script("\"ab\" BACKSPACE c F1 ENTER \"xyz\" ESC \"C:\\TIDE\" ENTER");
+  console.setColor(15);
+  console.locate(22, 20);
+  EXPECT_EQ(console.readLine(), "ac");
+  EXPECT_EQ(textAt(22, 20, 5), "? ac ");
+  console.locate(23, 20);
+  EXPECT_EQ(console.readLine(), "C:\\TIDE");
+  EXPECT_EQ(textAt(23, 20, 12), "? C:\\TIDE   ");
+  EXPECT_EQ(console.textAttributeAt(23, 22), 15);
+  EXPECT_EQ(console.cursorRow(), 24);
+  EXPECT_EQ(console.cursorColumn(), 1);
+}
+
+TEST_F(ConsoleTest, ReadLineBackspaceCrossesAWrappedRow) {
+  script("\"0123456789\" BACKSPACE BACKSPACE ENTER");
+  console.locate(5, 70);
+  EXPECT_EQ(console.readLine(), "01234567");
+  EXPECT_EQ(textAt(5, 70, 11), "? 01234567 ");
+  EXPECT_EQ(console.rowText(6), std::string(80, ' '));
+}
+
+TEST(KeyScript, NamedKeysGiveTheirCharactersAndTrapCodes) {
+  struct Case {
+    const char* name;
+    std::string chars;
+    int trap;
+  } cases[] = {
+      {"F1", std::string("\0;", 2), 1},  {"F10", std::string("\0D", 2), 10}, {"UP", std::string("\0H", 2), 11},
+      {"LEFT", std::string("\0K", 2), 12}, {"RIGHT", std::string("\0M", 2), 13}, {"DOWN", std::string("\0P", 2), 14},
+      {"ENTER", "\r", 0}, {"ESC", "\x1b", 0}, {"BACKSPACE", "\b", 0}, {"SPACE", " ", 0}, {"q", "q", 0}, {"#", "#", 0},
+  };
+  for (const Case& c : cases) {
+    const platform::KeyPress key = platform::keyPressFor(c.name);
+    EXPECT_EQ(key.chars, c.chars) << c.name;
+    EXPECT_EQ(key.trapCode, c.trap) << c.name;
+  }
+}
+
+TEST(KeyScript, ParsesTextsSnapsAndFileComments) {
+  const auto tokens = platform::parseKeyScript("F2 \"C:\\TIDEDATA\"  # F1 F1\n SNAP\t\"a b\" \"\" x# note", true);
+  ASSERT_EQ(tokens.size(), 6u);
+  EXPECT_EQ(tokens[0].key.trapCode, 2);
+  EXPECT_EQ(tokens[1].kind, KeyToken::Kind::Text);
+  EXPECT_EQ(tokens[1].text, "C:\\TIDEDATA");
+  EXPECT_EQ(tokens[1].text.size(), 11u);
+  EXPECT_EQ(tokens[2].kind, KeyToken::Kind::Snap);
+  EXPECT_EQ(tokens[3].text, "a b");
+  EXPECT_EQ(tokens[4].text, "");
+  EXPECT_EQ(tokens[5].key.chars, "x");
+  // On the command line "#" is just a character.
+  EXPECT_EQ(platform::parseKeyScript("# x", false).size(), 2u);
+}
+
+TEST(KeyScript, BadTokensAreRejectedByName) {
+  for (const char* bad : {"F11", "ENTR", "ab", "\"open", "\"ab\"c", "\"line\nbreak\""}) {
+    try {
+      platform::parseKeyScript(bad, true);
+      ADD_FAILURE() << bad;
+    } catch (const std::invalid_argument& e) {
+      const std::string word = std::string(bad).substr(0, 3);
+      EXPECT_NE(std::string(e.what()).find(word), std::string::npos) << e.what();
+    }
+  }
+}
