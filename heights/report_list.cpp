@@ -1,0 +1,71 @@
+#include "heights/report_list.h"
+
+#include <cmath>
+
+#include "heights/report_text.h"
+#include "shell/text_helpers.h"
+
+namespace heights {
+
+namespace {
+
+constexpr const char* FiveBlanks = "     ";
+
+// One half of the interval, carried into the next hour when the minutes pass 59.
+double addHalfInterval(double time, double half) {
+  time += half;
+  if (shell::floorMod(time, 100) > 59) time += 40;
+  return time;
+}
+
+}  // namespace
+
+long reportSampleIndex(double day, double time) {
+  const double hours = std::floor(time / 100);
+  return std::lround((day - 1) * 144 + hours * 6 + (time / 100 - hours) * 10 + 1);
+}
+
+std::string dayLabel(const shell::GraphState& graph, double day) {
+  return "DAY " + bareNumber(day) + " " + reportDateText(graph, day);
+}
+
+bool isReportEntry(const std::string& line) { return line > FiveBlanks; }
+bool isDayLabel(const std::string& line) { return !line.empty() && line.front() == 'D'; }
+
+void buildReportList(shell::SessionState& state) {
+  const shell::HeightReportParams& p = state.reportParams;
+  shell::ReportList& list = state.report;
+  const double unitFactor = state.options.unitFactor;
+
+  const double first = static_cast<double>(reportSampleIndex(p.startDay, p.startTime));
+  const double last = static_cast<double>(reportSampleIndex(p.endDay, p.endTime));
+  list.reportLineCount = std::floor(((last - first) / p.intervalMinutes) * 10) + 1;
+
+  for (long place = 1; place <= shell::ReportListCapacity; ++place) {
+    list.reportLines[place] = FiveBlanks;
+    list.reportHeights[place] = 0;
+  }
+
+  double day = p.startDay, time = p.startTime;
+  for (long place = 1; place <= shell::ReportListCapacity; ++place) {
+    const bool pastEnd = (p.endTime < time && !(p.endDay > day)) || p.endDay < day;
+    if (pastEnd) continue;
+    list.reportLines[place] = shell::signedTimeTextOf(time);
+    list.reportHeights[place] = state.results.heights[reportSampleIndex(day, time)] * unitFactor;
+
+    time = addHalfInterval(time, p.intervalMinutes / 2);
+    time = addHalfInterval(time, p.intervalMinutes / 2);
+    if (time > 2350) {
+      // Midnight passed: the next place is the new day's label, even when the list ends here.
+      // A fourth day is counted but has no date to show.
+      time -= 2400;
+      day += 1;
+      ++place;
+      if (day != 4) list.reportLines[place] = dayLabel(state.graph, day);
+      list.reportLineCount += 1;
+      list.reportHeights[place] = 0;
+    }
+  }
+}
+
+}  // namespace heights
