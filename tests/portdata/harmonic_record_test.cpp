@@ -1,0 +1,183 @@
+// Reading one port's record of HC.DAT: finding it, units, the event set, damaged records.
+#include "portdata/harmonic_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+
+#include "portdata_fixture.h"
+
+using portdata::HarmonicRecordStatus;
+using portdata_test::constantsOfPort;
+using portdata_test::inputOf;
+
+namespace {
+
+struct Loaded {
+  HarmonicRecordStatus status;
+  shell::PortDetails details;
+  engine::HarmonicSet set;
+  std::vector<std::string> passed;
+};
+
+Loaded load(const std::string& bytes, double portIndex, shell::PortDetails before = {}) {
+  Loaded r{HarmonicRecordStatus::Complete, std::move(before), {}, {}};
+  auto file = inputOf(bytes);
+  r.status = portdata::readHarmonicRecord(file, portIndex, 2.5, 17, r.details, r.set,
+                                          [&](const std::string& text) { r.passed.push_back(text); });
+  return r;
+}
+
+datafiles::PortConstants plainPort() {
+  datafiles::PortConstants c;
+  c.numberText = "0042 ";
+  c.countryCode = 250;
+  c.latitude = -3345;
+  c.longitude = 0;
+  c.timeZone = -530;
+  c.heightMeanLevelMm = 2500;
+  c.eventMeanLevelMm = 2600;
+  c.heights = {{52, 6500, 1234}, {20, 300, 3599}};
+  return c;
+}
+
+TEST(HarmonicRecord, ConvertsToWorkingUnits) {
+  const auto r = load(datafiles::harmonicRecordBytes(plainPort()), 1);
+  ASSERT_EQ(r.status, HarmonicRecordStatus::Complete);
+  EXPECT_TRUE(r.passed.empty());  // the first port passes no record
+  EXPECT_EQ(r.details.countryCode, 250);
+  EXPECT_DOUBLE_EQ(r.details.latitude, -3345);
+  EXPECT_DOUBLE_EQ(r.details.timeZone, -530);
+  EXPECT_DOUBLE_EQ(r.set.heightAmplitude[52], 6.5);
+  EXPECT_DOUBLE_EQ(r.set.heightPhase[52], 123.4);
+  EXPECT_DOUBLE_EQ(r.set.heightAmplitude[20], 0.3);
+  EXPECT_DOUBLE_EQ(r.set.heightPhase[20], 359.9);
+  EXPECT_DOUBLE_EQ(r.set.heightMeanLevel, 2.5);
+  // eventCount 0: the event set and its mean level are the height ones.
+  EXPECT_DOUBLE_EQ(r.set.eventMeanLevel, 2.5);
+  EXPECT_DOUBLE_EQ(r.set.eventAmplitude[52], 6.5);
+  EXPECT_DOUBLE_EQ(r.set.eventPhase[20], 359.9);
+}
+
+TEST(HarmonicRecord, SeparateEventSet) {
+  auto c = plainPort();
+  c.events = {{52, 7000, 100}};
+  const auto r = load(datafiles::harmonicRecordBytes(c), 1);
+  EXPECT_DOUBLE_EQ(r.set.eventMeanLevel, 2.6);
+  EXPECT_DOUBLE_EQ(r.set.eventAmplitude[52], 7.0);
+  EXPECT_DOUBLE_EQ(r.set.eventPhase[52], 10);
+  EXPECT_EQ(r.set.eventAmplitude[20], 0);  // not in the event set
+  EXPECT_DOUBLE_EQ(r.set.heightAmplitude[52], 6.5);
+}
+
+TEST(HarmonicRecord, PassesRecordsOfBothShapesBeforeTheChosenOne) {
+  // Ports 1 and 2 have no event set, port 3 has one; port 4 follows it.
+  std::string bytes;
+  for (int i = 1; i <= 5; ++i) bytes += datafiles::harmonicRecordBytes(constantsOfPort(i));
+  const auto r = load(bytes, 4);
+  ASSERT_EQ(r.status, HarmonicRecordStatus::Complete);
+  EXPECT_EQ(r.passed, (std::vector<std::string>{"0001 ", "0002 ", "0003 "}));  // third characters restored
+  EXPECT_DOUBLE_EQ(r.details.latitude, 5004);
+  EXPECT_DOUBLE_EQ(r.set.heightAmplitude[2], 4.0);
+  EXPECT_EQ(r.set.eventAmplitude[3], 0);
+}
+
+TEST(HarmonicRecord, OddConstituentNumbersAndDuplicates) {
+  auto c = plainPort();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  c.heights = {{0, 111, 1}, {251, 222, 2}, {-3, 333, 3}, {nan, 444, 4}, {7, 1000, 10}, {7, 2000, 20}, {250, 5, 6}};
+  const auto r = load(datafiles::harmonicRecordBytes(c), 1);
+  ASSERT_EQ(r.status, HarmonicRecordStatus::Complete);
+  EXPECT_DOUBLE_EQ(r.set.heightAmplitude[7], 2.0);  // the last triple wins
+  EXPECT_DOUBLE_EQ(r.set.heightPhase[7], 2.0);
+  EXPECT_DOUBLE_EQ(r.set.heightAmplitude[250], 0.005);
+  EXPECT_DOUBLE_EQ(r.set.heightAmplitude[1], 0);
+}
+
+TEST(HarmonicRecord, CountryCodeZeroBecomesOne) {
+  auto c = plainPort();
+  c.countryCode = 0;
+  EXPECT_EQ(load(datafiles::harmonicRecordBytes(c), 1).details.countryCode, 1);
+}
+
+TEST(HarmonicRecord, MissingAndCutShortRecords) {
+  const std::string two = datafiles::harmonicRecordBytes(constantsOfPort(1)) +
+                          datafiles::harmonicRecordBytes(plainPort());
+  shell::PortDetails before;
+  before.timeZone = 100;
+  before.latitude = 1234;
+
+  EXPECT_EQ(load(two, 3).status, HarmonicRecordStatus::Missing);
+  EXPECT_EQ(load(two.substr(0, 20), 2).status, HarmonicRecordStatus::Missing);  // record 1 cut short
+
+  // Record 2 ends inside its time zone: what was read is kept, the rest keeps its old value.
+  const std::size_t record1 = datafiles::harmonicRecordBytes(constantsOfPort(1)).size();
+  const auto cut = load(two.substr(0, record1 + 8 + 5 + 3 * 8 + 4), 2, before);
+  EXPECT_EQ(cut.status, HarmonicRecordStatus::Incomplete);
+  EXPECT_DOUBLE_EQ(cut.details.latitude, -3345);
+  EXPECT_DOUBLE_EQ(cut.details.timeZone, 100);
+
+  // Cut inside the last phase: the amplitude of that triple is there, its phase not.
+  const auto inTriples = load(two.substr(0, two.size() - 4), 2);
+  EXPECT_EQ(inTriples.status, HarmonicRecordStatus::Incomplete);
+  EXPECT_DOUBLE_EQ(inTriples.set.heightAmplitude[52], 6.5);
+  EXPECT_DOUBLE_EQ(inTriples.set.heightAmplitude[20], 0.3);
+  EXPECT_EQ(inTriples.set.heightPhase[20], 0);
+}
+
+TEST(HarmonicRecord, HugeCountsAndLengthsEndAtTheFileEnd) {
+  auto c = plainPort();
+  std::string bytes = datafiles::harmonicRecordBytes(c);
+  const double huge = 1e300;
+  std::memcpy(bytes.data(), &huge, 8);  // text length
+  EXPECT_EQ(load(bytes, 2).status, HarmonicRecordStatus::Missing);
+  EXPECT_EQ(load(bytes, 1).status, HarmonicRecordStatus::Incomplete);
+
+  bytes = datafiles::harmonicRecordBytes(c);
+  const double hugeCount = 1e18 * 2.5;
+  std::memcpy(bytes.data() + 8 + 5 + 11 * 8, &hugeCount, 8);  // heightCount
+  EXPECT_EQ(load(bytes, 2).status, HarmonicRecordStatus::Missing);
+}
+
+TEST(PortPosition, HemispheresDegreesAndMinutes) {
+  struct Case {
+    double latitude, longitude;
+    const char *ns, *ew;
+    double latDeg, latMin, lonDeg, lonMin;
+  } cases[] = {
+      {-3345, 0, "S", "E", 33, 45, 0, 0},
+      {5130, -12, "N", "W", 51, 30, 0, 12},
+      {0, 17959, "N", "E", 0, 0, 179, 59},
+  };
+  for (const auto& c : cases) {
+    shell::PortDetails d;
+    d.latitude = c.latitude;
+    d.longitude = c.longitude;
+    portdata::derivePosition(d);
+    EXPECT_EQ(d.latitudeHemisphere, c.ns);
+    EXPECT_EQ(d.longitudeHemisphere, c.ew);
+    EXPECT_EQ(d.latitudeDegrees, c.latDeg);
+    EXPECT_NEAR(d.latitudeMinutes, c.latMin, 1e-9);
+    EXPECT_EQ(d.longitudeDegrees, c.lonDeg);
+    EXPECT_NEAR(d.longitudeMinutes, c.lonMin, 1e-9);
+  }
+}
+
+TEST(PortCountry, LastMatchWinsAndNoMatchIsEmpty) {
+  platform::OneBasedTable<std::int16_t> codes(55, 0);
+  platform::OneBasedTable<std::string> names(55);
+  codes[1] = 826, names[1] = "FIRST";
+  codes[2] = 250, names[2] = "FRANCE";
+  codes[3] = 826, names[3] = "SECOND";
+  codes[4] = 826, names[4] = "BEYOND THE COUNT";
+  shell::PortDetails d;
+  d.countryCode = 826;
+  portdata::findCountryName(d, codes, names, 3);
+  EXPECT_EQ(d.countryName, "SECOND");
+  d.countryCode = 1;
+  portdata::findCountryName(d, codes, names, 3);
+  EXPECT_EQ(d.countryName, "");
+}
+
+}  // namespace
