@@ -79,11 +79,11 @@ TEST(ErrorContexts, CountryAndPortDataFiles) {
   ScreenHarness port;
   EXPECT_EQ(raise(port, ErrorContext::PortDataFile, err::InputPastEnd, {8, "C:\\TIDEDATA\\PD.DAT"}).action,
             ErrorAction::RetryFromPrompt);
-  EXPECT_EQ(port.text(25, 20, 49), "ERROR WITH PORT DATA FILE  62  8 C:\\TIDEDATA\\PD.DAT");
+  EXPECT_EQ(port.text(25, 20, 51), "ERROR WITH PORT DATA FILE  62  8 C:\\TIDEDATA\\PD.DAT");
 
   ScreenHarness space("\"x\" ENTER");
   EXPECT_TRUE(raise(space, ErrorContext::PortDataFile, err::OutOfTextSpace, {3, ""}).endedProgram);
-  EXPECT_EQ(space.text(25, 4, 39), " 3  Insufficient space. PRESS ANY KEY.");
+  EXPECT_EQ(space.text(25, 4, 38), " 3  Insufficient space. PRESS ANY KEY.");
 }
 
 TEST(ErrorContexts, HeightsShowsTheLineAndReturnsToTheMenu) {

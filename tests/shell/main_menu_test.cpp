@@ -41,7 +41,7 @@ TEST(MainMenu, ShorterMessageLeavesTheEndOfTheLongerOne) {
   Counts c;
   ScreenHarness h("F2 F5");
   runMenu(h, countingActivities(c));
-  EXPECT_EQ(h.row(24).substr(4, 30), "PREDICTION NOT YET MADE  SELEC");
+  EXPECT_EQ(h.row(24).substr(4, 27), "PREDICTION NOT YET MADETED.");
 }
 
 TEST(MainMenu, GuardsFollowTheFlags) {
@@ -92,7 +92,7 @@ TEST(MainMenu, StatusPanelShowsTheChosenPort) {
   EXPECT_EQ(h.console().textAttributeAt(6, 21), 15);
   EXPECT_EQ(h.text(7, 28, 10), "05/03/1994");
   EXPECT_EQ(h.text(8, 15, 18), "PORT NUMBER  0123 ");
-  EXPECT_EQ(h.text(9, 15, 42), "POSITION     LAT 51 30 N  LONG   1  6 W");
+  EXPECT_EQ(h.text(9, 15, 39), "POSITION     LAT 51 30 N  LONG   1  6 W");
   EXPECT_EQ(h.text(10, 15, 27), "COUNTRY      UNITED KINGDOM");
   EXPECT_EQ(h.text(11, 15, 18), "TIME ZONE    -0100");
 }

@@ -1,0 +1,54 @@
+#pragma once
+// Runs the real program headless and collects what it wrote.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+inline std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A working folder for one run of the program; XDG_DATA_HOME points into it so the run
+// never touches the user's own folders.
+class Run {
+ public:
+  Run() {
+    static int counter = 0;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("korvanel-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "home");
+  }
+  ~Run() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  const std::filesystem::path& dir() const { return dir_; }
+
+  // Runs `korvanel --headless <arguments>` in the folder; returns the exit status.
+  int exec(const std::string& arguments) {
+    const std::string command = "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + (dir_ / "home").string() +
+                                "' '" KORVANEL_BINARY "' --headless " + arguments + " > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string file(const std::string& name) const { return readFile(dir_ / name); }
+  // Row r (1-based) of a 30 x 80 screen dump.
+  std::string dumpRow(const std::string& name, int r) const { return file(name).substr((r - 1) * 81, 80); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace e2e
