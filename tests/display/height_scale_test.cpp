@@ -1,0 +1,66 @@
+#include "display/height_scale.h"
+
+#include <gtest/gtest.h>
+
+namespace display {
+namespace {
+
+struct ScaleCase {
+  double range;
+  double span, tick, pixelsPerUnit;
+};
+
+TEST(HeightScale, PicksTheFirstRowWhoseThresholdTheRangeExceeds) {
+  const ScaleCase cases[] = {
+      {47.01, 96, 4, 4},    {47, 48, 2, 8},     {23.5, 48, 2, 8},  {23, 24, 1, 16},      {11, 12, 0.5, 32},
+      {4.7, 4.8, 0.2, 80},  {2.31, 4.8, 0.2, 80}, {2.3, 2.4, 0.1, 160}, {1.1000001, 2.4, 0.1, 160},
+      {1.1, 1.2, 0.05, 320}, {0.8, 1.2, 0.05, 320}, {0, 1.2, 0.05, 320},
+  };
+  for (const ScaleCase& c : cases) {
+    const HeightScale s = computeHeightScale(c.range, 0, c.range);
+    EXPECT_EQ(s.axisSpan, c.span) << "range " << c.range;
+    EXPECT_EQ(s.tickStep, c.tick) << "range " << c.range;
+    EXPECT_EQ(s.pixelsPerUnit, c.pixelsPerUnit) << "range " << c.range;
+  }
+}
+
+TEST(HeightScale, GridValuesEncloseTheHeightsAndCentreTheCurve) {
+  // Heights -0.45 .. 1.45 m: grid -0.5 .. 1.5, centre 0.45 -> offset 0.4 x 160.
+  const HeightScale s = computeHeightScale(1.9, -0.45, 1.45);
+  EXPECT_NEAR(s.axisBottom, -0.5, 1e-9);
+  EXPECT_NEAR(s.axisTop, 1.5, 1e-9);
+  EXPECT_NEAR(s.axisOffset, 64, 1e-9);
+  EXPECT_NEAR(s.yOf(0), 184, 1e-9);
+  EXPECT_NEAR(s.yOf(1.45), 416, 1e-9);
+}
+
+TEST(HeightScale, HeightsWellAboveTheDatumGiveANegativeOffsetInGraphUnits) {
+  // axisTop 7.1 is above the span 2.4: the centre (2.4 - 7.1) / 2 is itself the offset.
+  const HeightScale s = computeHeightScale(1.84, 5.23, 7.07);
+  EXPECT_NEAR(s.axisBottom, 5.2, 1e-9);
+  EXPECT_NEAR(s.axisTop, 7.1, 1e-9);
+  EXPECT_NEAR(s.axisOffset, -2.35, 1e-9);
+  EXPECT_NEAR(s.yOf(5.2), 37.65, 1e-9);
+}
+
+TEST(HeightScale, FinestScaleLabelsOnlyWholeTenths) {
+  HeightScale s = computeHeightScale(0.8, 0.2, 1.0);
+  ASSERT_EQ(s.axisSpan, 1.2);
+  EXPECT_TRUE(s.labelShown(0.3));
+  EXPECT_TRUE(s.labelShown(0.3 + 1e-9));
+  EXPECT_FALSE(s.labelShown(0.35));
+  EXPECT_TRUE(s.labelShown(-0.7));
+  EXPECT_FALSE(s.labelShown(-0.65));
+}
+
+TEST(HeightScale, CoarserScalesLabelEveryRowWhoseTenthsChange) {
+  HeightScale s = computeHeightScale(2, 0, 2);  // tick 0.1
+  EXPECT_TRUE(s.labelShown(0.5));
+  EXPECT_TRUE(s.labelShown(-0.3));
+  // Either side of zero both truncate to 0 tenths: only one of the two rows is labelled.
+  EXPECT_FALSE(s.labelShown(0.05));
+  EXPECT_TRUE(s.labelShown(-0.05));
+}
+
+}  // namespace
+}  // namespace display
