@@ -26,16 +26,18 @@ bool sameName(std::string_view a, std::string_view b) {
          });
 }
 
-// The entry of `folder` that `name` stands for: itself when it exists as typed, else the one
-// entry that matches it ignoring case, else the name as typed.
+// The entry of `folder` that `name` stands for: itself when it exists as typed, else the entry
+// that matches it ignoring case (the first in sorted order, should several), else the name as
+// typed.
 std::string matchName(const fs::path& folder, const std::string& name) {
   std::error_code ec;
   if (fs::exists(fs::symlink_status(folder / name, ec))) return name;
+  std::string match;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string entry = it->path().filename().string();
-    if (sameName(entry, name)) return entry;
+    if (sameName(entry, name) && (match.empty() || entry < match)) match = entry;
   }
-  return name;
+  return match.empty() ? name : match;
 }
 
 DosError hostError(int hostErrno, const fs::path& path) {

@@ -1,0 +1,195 @@
+// DOS paths to host files, the error numbers of file failures, and the files themselves.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+
+#include "platform/dos_file_system.h"
+#include "temp_folder.h"
+
+using platform::DosError;
+using platform::DosFileSystem;
+namespace err = platform::err;
+namespace fs = std::filesystem;
+
+namespace {
+
+int errorOf(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const DosError& e) {
+    return e.number;
+  }
+  return 0;
+}
+
+struct DosFiles : ::testing::Test {
+  DosFiles() {
+    tmp.write("c/TIDEDATA/XD.DAT", "constituents");
+    tmp.write("c/TIDEDATA/Sub/a.txt", "a");
+    tmp.write("d/cc.dat", "countries");
+    tmp.write("work/MOXI.HLP", "help here");
+    tmp.write("res/MOXI.HLP", "bundled help");
+    tmp.write("res/INSIGNE.GRH", "emblem");
+  }
+  TempFolder tmp;
+  DosFileSystem files{{{'C', tmp.path / "c"}, {'D', tmp.path / "d"}}, tmp.path / "work", tmp.path / "res"};
+};
+
+}  // namespace
+
+TEST_F(DosFiles, PathsResolveNameByNameIgnoringCase) {
+  const fs::path xd = tmp.path / "c/TIDEDATA/XD.DAT";
+  for (const char* path : {"C:\\TIDEDATA\\XD.DAT", "c:\\tidedata\\xd.dat", "C:\\\\TIDEDATA\\\\XD.DAT",
+                           "\\TIDEDATA\\XD.DAT", "C:/TideData/Xd.Dat", "C:TIDEDATA\\XD.DAT",
+                           "C:\\TIDEDATA\\.\\SUB\\..\\XD.DAT", "C:\\..\\TIDEDATA\\XD.DAT"})
+    EXPECT_EQ(files.resolve(path), xd) << path;
+  EXPECT_EQ(files.resolve("d:\\CC.DAT"), tmp.path / "d/cc.dat");
+  // Of several names that differ only in case, the exact one, else the first in sorted order.
+  tmp.write("d/Cc.dat", "other");
+  EXPECT_EQ(files.resolve("D:\\cc.dat"), tmp.path / "d/cc.dat");
+  EXPECT_EQ(files.resolve("D:\\CC.DAT"), tmp.path / "d/Cc.dat");
+  // A name that matches nothing is kept as typed, so a new file gets that name.
+  EXPECT_EQ(files.resolve("C:\\TIDEDATA\\KV12.OUT"), tmp.path / "c/TIDEDATA/KV12.OUT");
+  EXPECT_EQ(files.resolve("C:\\NEW\\X.OUT"), tmp.path / "c/NEW/X.OUT");
+  // Without a drive: the current directory.  Host paths are taken as they are.
+  EXPECT_EQ(files.resolve("moxi.hlp"), tmp.path / "work/MOXI.HLP");
+  EXPECT_EQ(files.resolve("./moxi.hlp"), tmp.path / "work/MOXI.HLP");
+  EXPECT_EQ(files.resolve((tmp.path / "c/tidedata").string() + "\\xd.dat"), xd);
+}
+
+TEST_F(DosFiles, ResourcesComeFromTheCurrentDirectoryFirst) {
+  EXPECT_EQ(files.openResource("MOXI.HLP")->readBytes(9), "help here");
+  EXPECT_EQ(files.openResource("insigne.grh")->readBytes(6), "emblem");
+  EXPECT_EQ(errorOf([&] { files.openResource("NONE.DAT"); }), err::FileNotFound);
+}
+
+TEST_F(DosFiles, FailuresGiveTheirErrorNumbers) {
+  fs::create_directories(tmp.path / "c/EMPTY");
+  tmp.write("c/PLAIN", "x");
+  struct Case {
+    const char* path;
+    int number;
+  } cases[] = {
+      {"C:\\TIDEDATA\\X*.DAT", err::BadFileName}, {"C:\\TIDE?", err::BadFileName},
+      {"C:\\A<B", err::BadFileName},              {"C:\\A|B\"", err::BadFileName},
+      {"C:\\A\x01", err::BadFileName},           {"C:\\A:B", err::BadFileName},
+      {"", err::BadFileName},                     {"Q:\\XD.DAT", err::DriveNotAvailable},
+      {"C:\\TIDEDATA\\CC.DAT", err::FileNotFound}, {"C:\\NOPE\\CC.DAT", err::PathNotFound},
+      {"C:\\PLAIN\\CC.DAT", err::PathNotFound},   {"C:\\EMPTY", err::AccessError},
+      {"C:\\TIDEDATA\\", err::AccessError},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorOf([&] { files.openInput(c.path); }), c.number) << c.path;
+  EXPECT_EQ(errorOf([&] { files.createOutput("C:\\NOPE\\KV1.OUT"); }), err::PathNotFound);
+  EXPECT_EQ(errorOf([&] { files.createOutput("C:\\EMPTY"); }), err::AccessError);
+  EXPECT_EQ(errorOf([&] { files.createOutput("Z:\\KV1.OUT"); }), err::DriveNotAvailable);
+}
+
+// Run in a child that is not root (root passes every permission check).
+TEST_F(DosFiles, NoPermissionIsAnAccessError) {
+  fs::permissions(tmp.path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  ::chmod((tmp.path / "c/TIDEDATA/XD.DAT").c_str(), 0);
+  ::chmod((tmp.path / "d").c_str(), 0555);
+  auto asNobody = [](const std::function<void()>& step) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(1);
+    std::_Exit(errorOf(step));
+  };
+  EXPECT_EXIT(asNobody([&] { files.openInput("C:\\TIDEDATA\\XD.DAT"); }), ::testing::ExitedWithCode(err::AccessError), "");
+  EXPECT_EXIT(asNobody([&] { files.createOutput("D:\\KV1.OUT"); }), ::testing::ExitedWithCode(err::AccessError), "");
+}
+
+// A read-only tmpfs mounted in a private mount namespace of a child, where the system allows.
+TEST_F(DosFiles, ReadOnlyFileSystemIsWriteProtected) {
+  const fs::path ro = tmp.path / "ro";
+  fs::create_directory(ro);
+  const DosFileSystem roFiles{{{'A', ro}}, ro, ro};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", ro.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0)
+      std::_Exit(200);
+    std::_Exit(errorOf([&] { roFiles.createOutput("A:\\KV1.OUT"); }));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 200) GTEST_SKIP() << "no read-only mount possible here; the errno mapping is tested below";
+  EXPECT_EQ(WEXITSTATUS(status), err::WriteProtected);
+}
+
+TEST(DosErrorNumbers, HostErrorsMapToDosNumbers) {
+  TempFolder tmp;
+  struct Case {
+    int hostErrno;
+    int number;
+  } cases[] = {
+      {EACCES, err::AccessError}, {EPERM, err::AccessError},    {EISDIR, err::AccessError},
+      {EROFS, err::WriteProtected}, {ENOSPC, err::DiscFull},    {EDQUOT, err::DiscFull},
+      {ENOTDIR, err::PathNotFound}, {ENAMETOOLONG, err::BadFileName}, {ENOMEDIUM, err::DiscNotReady},
+      {EIO, err::DeviceIoError},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DosFileSystem::errorNumberFor(c.hostErrno, tmp.path / "f"), c.number) << c.hostErrno;
+  EXPECT_EQ(DosFileSystem::errorNumberFor(ENOENT, tmp.path / "f"), err::FileNotFound);
+  EXPECT_EQ(DosFileSystem::errorNumberFor(ENOENT, tmp.path / "missing/f"), err::PathNotFound);
+}
+
+TEST(InputFileReading, BytesNumbersAndRecords) {
+  platform::InputFile file({1, 0, 0xFE, 0xFF, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 'x'});
+  EXPECT_EQ(file.readInt16(), 1);
+  EXPECT_EQ(file.readInt16(), -2);
+  EXPECT_EQ(file.readDouble(), 1.0);
+  EXPECT_EQ(file.peek(), 'x');
+  EXPECT_EQ(file.readByte(), 'x');
+  EXPECT_TRUE(file.atEnd());
+  EXPECT_EQ(errorOf([&] { file.readByte(); }), err::InputPastEnd);
+
+  platform::InputFile records({'a', 'b', 'c', 'd', 'e', 'f', 'g'});
+  EXPECT_EQ(errorOf([&] { records.readBytes(8); }), err::InputPastEnd);
+  EXPECT_EQ(records.position(), 0u);  // a failed read takes nothing
+  EXPECT_EQ(records.readRecord(1, 3), "abc");
+  EXPECT_EQ(records.readRecord(2, 3), "def");
+  EXPECT_EQ(errorOf([&] { records.readRecord(3, 3); }), err::InputPastEnd);  // only "g" is there
+  EXPECT_EQ(errorOf([&] { records.readRecord(0, 3); }), err::IllegalArgument);
+}
+
+TEST_F(DosFiles, OutputReplacesTheTargetOnlyOnCommit) {
+  const fs::path target = tmp.write("c/TIDEDATA/KV1.OUT", "old");
+  const fs::path temporary = tmp.path / ("c/TIDEDATA/.KV1.OUT.tmp-" + std::to_string(::getpid()));
+  {
+    auto out = files.createOutput("C:\\tidedata\\kv1.out");
+    out->channel().text("new");
+    out->channel().lineEnd();
+    EXPECT_TRUE(fs::exists(temporary));
+    EXPECT_EQ(TempFolder::read(target), "old");
+    out->commit();
+  }
+  EXPECT_EQ(TempFolder::read(target), "new\r\n");
+  EXPECT_FALSE(fs::exists(temporary));
+
+  {
+    auto out = files.createOutput("C:\\TIDEDATA\\KV1.OUT");
+    out->channel().text("abandoned");
+  }  // no commit: the target keeps what it had
+  EXPECT_EQ(TempFolder::read(target), "new\r\n");
+  EXPECT_FALSE(fs::exists(temporary));
+}
+
+TEST(OutputFileFailure, AFullDiscSurfacesAtCommitAndKeepsTheTarget) {
+  TempFolder tmp;
+  const fs::path target = tmp.write("KV1.OUT", "old");
+  // The temporary file is a link to /dev/full: every write fails with "no space left".
+  fs::create_symlink("/dev/full", tmp.path / "full");
+  {
+    platform::OutputFile out(target, tmp.path / "full");
+    out.channel().text(std::string(100000, 'x'));
+    EXPECT_EQ(errorOf([&] { out.commit(); }), err::DiscFull);
+  }
+  EXPECT_EQ(TempFolder::read(target), "old");
+  EXPECT_TRUE(fs::exists("/dev/full"));
+}
