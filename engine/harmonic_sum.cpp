@@ -1,7 +1,5 @@
 #include "engine/harmonic_sum.h"
 
-#include <cmath>
-
 namespace engine {
 
 ActiveConstituents activeConstituents(const ConstituentTable& constituents, const OneBasedTable<double>& amplitude,
@@ -20,14 +18,14 @@ ActiveConstituents activeConstituents(const ConstituentTable& constituents, cons
 double harmonicHeight(const ActiveConstituents& active, double meanLevel, double harmonicMinute) {
   double height = meanLevel;
   for (const ActiveConstituent& c : active)
-    height += c.amplitude * std::cos((c.phaseOffset + harmonicMinute * c.speed) * DegreesToRadians);
+    height += heightTerm(c, harmonicMinute);
   return height;
 }
 
 double slopeSum(const ActiveConstituents& active, double harmonicMinute) {
   double slope = 0;
   for (const ActiveConstituent& c : active)
-    slope += c.slopeWeight * std::sin((c.phaseOffset + c.speed * harmonicMinute) * DegreesToRadians);
+    slope += slopeTerm(c, harmonicMinute);
   return slope;
 }
 

@@ -2,6 +2,7 @@
 // The harmonic sums of phases 2 and 3 over the constituents above the amplitude threshold.
 // The constant part of each term is folded once, exactly as the sums evaluate it left to right,
 // so the results are bit-identical to summing straight from the tables.
+#include <cmath>
 #include <vector>
 
 #include "engine/tide_data.h"
@@ -19,6 +20,14 @@ using ActiveConstituents = std::vector<ActiveConstituent>;
 // The constituents k = 1..250, in order, whose amplitude exceeds AmplitudeThreshold.
 ActiveConstituents activeConstituents(const ConstituentTable& constituents, const OneBasedTable<double>& amplitude,
                                       const OneBasedTable<double>& phase, const ConstituentTerms& terms);
+
+// One constituent's part of the height and of the slope sum at a harmonic minute.
+inline double heightTerm(const ActiveConstituent& c, double harmonicMinute) {
+  return c.amplitude * std::cos((c.phaseOffset + harmonicMinute * c.speed) * DegreesToRadians);
+}
+inline double slopeTerm(const ActiveConstituent& c, double harmonicMinute) {
+  return c.slopeWeight * std::sin((c.phaseOffset + c.speed * harmonicMinute) * DegreesToRadians);
+}
 
 // Mean level plus the sum of amplitude x f x cos(R) at the harmonic minute.
 double harmonicHeight(const ActiveConstituents& active, double meanLevel, double harmonicMinute);
