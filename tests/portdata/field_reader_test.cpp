@@ -21,6 +21,8 @@ struct ReadCase {
   std::vector<Field> fields;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
 class FieldReaderReads : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(FieldReaderReads, GivesEachField) {
@@ -57,6 +59,8 @@ struct ErrorCase {
   bool failingIsNumber;
   int error;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class FieldReaderFails : public testing::TestWithParam<ErrorCase> {};
 
