@@ -47,7 +47,7 @@ void singleConstituent(SessionState& state) {
 // Forwards to the picture and notes what the screen shows right after chosen notifications.
 class Watcher : public ProgressDisplay {
  public:
-  Watcher(ProgressPicture& picture, const ScreenHarness& h) : picture_(picture), h_(h) {}
+  Watcher(ProgressPicture& picture, ScreenHarness& h) : picture_(picture), h_(h) {}
 
   struct Labels {
     std::string day;
@@ -77,11 +77,11 @@ class Watcher : public ProgressDisplay {
 
  private:
   void note() {
-    platform::Console& c = const_cast<ScreenHarness&>(h_).console();
+    platform::Console& c = h_.console();
     labels.push_back({h_.text(15, 70, 7), {c.textAttributeAt(15, 5), c.textAttributeAt(20, 5), c.textAttributeAt(25, 5)}});
   }
   ProgressPicture& picture_;
-  const ScreenHarness& h_;
+  ScreenHarness& h_;
 };
 
 int pixelAt(ScreenHarness& h, double x, double y) {
@@ -89,8 +89,8 @@ int pixelAt(ScreenHarness& h, double x, double y) {
   return c.pixel(c.mapX(x), c.mapY(y));
 }
 
-bool toneWasTheClosingOne(const ScreenHarness& h, std::size_t index) {
-  const auto& tones = const_cast<ScreenHarness&>(h).frontend().tones();
+bool toneWasTheClosingOne(ScreenHarness& h, std::size_t index) {
+  const auto& tones = h.frontend().tones();
   return index < tones.size() && tones[index].hertz == 384 && std::abs(tones[index].seconds - 5 / 18.2) < 1e-9;
 }
 
