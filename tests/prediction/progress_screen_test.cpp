@@ -52,6 +52,7 @@ class Watcher : public ProgressDisplay {
   struct Labels {
     std::string day;
     std::array<int, 3> phaseColours;
+    int sternPixel;  // the stern of the ship in side view, drawn before the run
   };
   std::vector<Labels> labels;       // after every dayStarted and phaseStarted
   std::vector<std::string> counts;  // row 28 after every eventsFound
@@ -78,7 +79,9 @@ class Watcher : public ProgressDisplay {
  private:
   void note() {
     platform::Console& c = h_.console();
-    labels.push_back({h_.text(15, 70, 7), {c.textAttributeAt(15, 5), c.textAttributeAt(20, 5), c.textAttributeAt(25, 5)}});
+    labels.push_back({h_.text(15, 70, 7),
+                      {c.textAttributeAt(15, 5), c.textAttributeAt(20, 5), c.textAttributeAt(25, 5)},
+                      c.pixel(c.mapX(41.8), c.mapY(18.25))});
   }
   ProgressPicture& picture_;
   ScreenHarness& h_;
@@ -147,6 +150,9 @@ TEST(ProgressScreen, ThreeDaysNumberTheDaysAndHighlightThePhases) {
     EXPECT_EQ(day[2].phaseColours, (Colours{7, 15, 7}));
     EXPECT_EQ(day[3].phaseColours, (Colours{7, 7, 15}));
   }
+  // The ship stays in side view through the first phase 1 and turns with the first height.
+  EXPECT_EQ(watcher.labels[2].sternPixel, 1);
+  EXPECT_EQ(watcher.labels[3].sternPixel, 9);
   EXPECT_EQ(h.text(15, 5, 7), "PHASE 1");
   EXPECT_EQ(h.text(20, 5, 7), "PHASE 2");
   EXPECT_EQ(h.text(25, 5, 7), "PHASE 3");
@@ -159,11 +165,10 @@ TEST(ProgressScreen, ThreeDaysNumberTheDaysAndHighlightThePhases) {
   EXPECT_EQ(watcher.counts, expected);
   EXPECT_TRUE(toneWasTheClosingOne(h, 0));
 
-  // The fans have filled the tiers around the centre and the side-view ship is gone.
+  // The fans have filled the tiers around the centre.
   EXPECT_EQ(pixelAt(h, 45, 16), 9);   // phase 1
   EXPECT_EQ(pixelAt(h, 45, 11), 9);   // phase 2
   EXPECT_EQ(pixelAt(h, 44, 6.5), 9);  // phase 3
-  EXPECT_EQ(pixelAt(h, 41.8, 18.3), 9);
 }
 
 TEST(ProgressScreen, FullEventListShowsLimit) {
