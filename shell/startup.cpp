@@ -64,7 +64,7 @@ void showTerms(platform::Console& con) {
       if (row > 9) ++row;  // a blank row between paragraphs
       con.printAt(row, 4, std::string(line[0]) + " " + line[1]);
     } else {
-      con.printAt(row, 6, line[1]);
+      con.printAt(row, 5, line[1]);
     }
     ++row;
   }
