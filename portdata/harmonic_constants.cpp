@@ -23,6 +23,7 @@ void tellIncomplete(shell::Machine& machine, shell::SessionState& state, Harmoni
                                                                : "Harmonic constants incomplete. Press any key.",
                        15);
   // Any key will do, also one whose trap is still armed.
+  state.pendingKey = 0;
   while (con.readKey().empty() && state.pendingKey == 0) con.idle();
   state.pendingKey = 0;
 }

@@ -61,17 +61,17 @@ TEST(DataSelection, FirstSelectionReadsEverythingAndChoosesThePort) {
 }
 
 TEST(DataSelection, TheMenuShowsTheChosenPort) {
-  ScreenHarness h("F1 ENTER ENTER");
-  auto set = dataSetWithPorts(2);
-  set.constants[0].latitude = -3345;
-  set.constants[0].longitude = 17;
-  set.constants[0].timeZone = -530;
+  ScreenHarness h("F1 ENTER N \"0002\" ENTER");
+  auto set = dataSetWithPorts(3);
+  set.constants[1].latitude = -3345;
+  set.constants[1].longitude = 17;
+  set.constants[1].timeZone = -530;
   writeSet(h, "TIDEDATA", set);
   shell::Activities activities;
   activities.selectInputData = portdata::selectInputData;
   h.run([&](shell::Machine& m, shell::SessionState& s) { shell::runMainMenu(m, s, activities); });
-  EXPECT_EQ(h.text(6, 21, 24), "Current selection PORT 1");
-  EXPECT_EQ(h.text(8, 15, 18), "PORT NUMBER  0001 ");
+  EXPECT_EQ(h.text(6, 21, 24), "Current selection PORT 2");
+  EXPECT_EQ(h.text(8, 15, 18), "PORT NUMBER  0002 ");
   EXPECT_EQ(h.text(9, 15, 39), "POSITION     LAT 33 45 S  LONG   0 17 E");
   EXPECT_EQ(h.text(10, 15, 27), "COUNTRY      UNITED KINGDOM");
   EXPECT_EQ(h.text(11, 15, 18), "TIME ZONE    -0530");
