@@ -11,7 +11,7 @@ namespace portdata {
 
 namespace {
 
-enum class DirectoryAnswer { Keep, Change, ShowDirectoryScreen };
+enum class DirectoryAnswer { Keep, Change, AskDirectory };
 
 // "CHANGE DIRECTORY ?(Y/N)" for a directory already read.
 DirectoryAnswer askChangeDirectory(shell::Machine& machine, shell::SessionState& state) {
@@ -32,7 +32,7 @@ DirectoryAnswer askChangeDirectory(shell::Machine& machine, shell::SessionState&
     }
   } catch (const shell::ErrorJump& jump) {
     if (jump.action != shell::ErrorAction::ShowDirectoryScreen) throw;
-    return DirectoryAnswer::ShowDirectoryScreen;
+    return DirectoryAnswer::AskDirectory;  // a disc error: the directory screen instead
   }
 }
 
@@ -43,27 +43,25 @@ void selectInputData(shell::Machine& machine, shell::SessionState& state) {
   // The record being read, shown with country and port data file errors; a file that cannot be
   // opened shows the last record of the file read before it.
   double recordCounter = 0;
-  for (;;) {
+  DirectoryAnswer answer = DirectoryAnswer::AskDirectory;
+  do {
     con.clearScreen();
     shell::drawFrame(con);
     shell::printHeading(con, state);
     shell::setErrorContext(state, shell::ErrorContext::DiscCheck);
-    DirectoryAnswer answer = DirectoryAnswer::ShowDirectoryScreen;
+    answer = DirectoryAnswer::AskDirectory;
     if (state.directoryConfirmed == 1) answer = askChangeDirectory(machine, state);
-    if (answer == DirectoryAnswer::Change) {
-      state.directoryConfirmed = 0;
-      continue;
+    if (answer == DirectoryAnswer::Change) state.directoryConfirmed = 0;
+  } while (answer == DirectoryAnswer::Change);
+
+  if (answer == DirectoryAnswer::AskDirectory) {
+    const bool abandoned = askDataDirectory(machine, state);
+    readCountryFile(machine, state, recordCounter);
+    // Q at the directory prompt stands even when the country file then asked for a directory.
+    if (abandoned || state.quitRequested == 1) {
+      state.quitRequested = 0;
+      return;
     }
-    if (answer == DirectoryAnswer::ShowDirectoryScreen) {
-      const bool abandoned = askDataDirectory(machine, state);
-      readCountryFile(machine, state, recordCounter);
-      // Q at the directory prompt stands even when the country file then asked for a directory.
-      if (abandoned || state.quitRequested == 1) {
-        state.quitRequested = 0;
-        return;
-      }
-    }
-    break;
   }
 
   state.directoryConfirmed = 1;
