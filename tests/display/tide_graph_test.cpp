@@ -120,6 +120,14 @@ TEST(TideGraphLines, CurveDatumAndDraughtLieWhereTheScalePutsThem) {
   EXPECT_EQ(noDraught.pixelAt(64, 344), 0);
 }
 
+TEST(TideGraphLines, AnEighteenHourWindowSpacesSamplesSixteenThirdsApart) {
+  GraphRun g("F7", 1, 18);  // samples 37 to 145
+  g.show();
+  const engine::OneBasedTable<double>& heights = g.h.state.results.heights;
+  for (int i : {3, 30, 57, 85, 107})
+    EXPECT_EQ(g.pixelAt(52 + i * 16.0 / 3, 184 + 160 * heights[37 + i]), 7) << "sample " << 37 + i;
+}
+
 TEST(TideGraphLines, DatumAndDraughtOnTheBottomEdgeAreLeftOut) {
   // 0.2 .. 10.8 m: span 12, axisBottom 0, axisOffset 0, so the datum falls on y = 40.
   GraphRun g("");
