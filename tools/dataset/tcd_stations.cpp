@@ -2,6 +2,8 @@
 
 #include <tcd.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -28,6 +30,20 @@ int countryNumber(const std::string& name) {
       {"New Zealand", 554}, {"United Kingdom", 826}, {"France", 250}, {"Germany", 276}, {"Netherlands", 528}};
   const auto it = codes.find(name);
   return it == codes.end() ? 0 : it->second;
+}
+
+// Standard (not summer) local time minus UT, in minutes, of a zone of the system's time zone
+// database (the file names zones like ":America/Los_Angeles").
+double standardOffsetMinutes(const std::string& zone) {
+  const char* previous = std::getenv("TZ");
+  const std::string kept = previous ? previous : "";
+  setenv("TZ", zone.c_str(), 1);
+  tzset();
+  const double minutes = -static_cast<double>(::timezone) / 60;
+  if (previous) setenv("TZ", kept.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
+  return minutes;
 }
 
 }  // namespace
@@ -60,9 +76,7 @@ std::vector<SourceStation> readTcdStations(const std::filesystem::path& file, co
     s.countryCode = countryNumber(s.countryName);
     s.latitude = r.header.latitude;
     s.longitude = r.header.longitude;
-    // The file's zone offset is hours x 100 + minutes of local standard time minus UT.
-    const int zone = r.zone_offset;
-    s.utcOffsetMinutes = (zone / 100) * 60 + zone % 100;
+    s.utcOffsetMinutes = standardOffsetMinutes(get_tzfile(r.header.tzfile));
     s.meanSeaLevel = r.datum_offset * toMetres;
     s.meanSeaLevelKnown = true;
     s.licence = get_legalese(r.legalese);
