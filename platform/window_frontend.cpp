@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/console.h"
@@ -62,6 +65,12 @@ const char* pcKeyName(const SDL_Keysym& key) {
   }
 }
 
+bool soundCardPresent() {
+  std::ifstream cards("/proc/asound/cards");
+  std::string first;
+  return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
 class WindowFrontend : public Frontend {
  public:
   ~WindowFrontend() override {
@@ -75,9 +84,15 @@ class WindowFrontend : public Frontend {
   bool openDisplay() override {
     if (texture_) return true;  // the mode is set again after a printer retry
     if (!initialised_) {
+      // Without a Wayland session, probing for one only prints complaints; skip it.
+      if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
       if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
       initialised_ = true;
     }
+    // SDL falls back to drivers that show nothing when there is no display; no window then.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") return false;
     SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
     const int scale = std::max(1, std::min(usable.w / ScreenWidth, usable.h / ScreenHeight));
@@ -147,6 +162,10 @@ class WindowFrontend : public Frontend {
  private:
   // No sound device is no error: the tones are then simply not heard.
   void openAudio() {
+    // With no sound card ALSA only fills the terminal with complaints; sound servers may still
+    // be there.
+    if (!std::getenv("SDL_AUDIODRIVER") && !soundCardPresent())
+      SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec want{};
     want.freq = AudioRate;
@@ -163,6 +182,7 @@ class WindowFrontend : public Frontend {
       case SDL_QUIT:
         throw StopProgram{"window closed"};
       case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw StopProgram{"window closed"};
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           exposed_ = true;
         break;
