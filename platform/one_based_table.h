@@ -2,6 +2,7 @@
 // Every table of the program is indexed from 1.  Access outside the places raises the
 // "index outside a table" error, so a data file with too many records fails through the
 // error contexts instead of writing past an array.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
