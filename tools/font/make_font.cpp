@@ -57,25 +57,13 @@ int hexValue(char c) {
   return -1;
 }
 
-// One glyph of the .hex file: 32 hex digits for an 8-wide glyph, 64 for a 16-wide one, which is
-// narrowed by joining each pair of columns so the cell stays 8 pixels wide.
+// One 8 x 16 glyph of the .hex file: 32 hex digits, two per row.
 bool decodeGlyph(const std::string& hex, Glyph& glyph) {
-  const std::size_t bytesPerRow = hex.size() / 32;
-  if ((bytesPerRow != 1 && bytesPerRow != 2) || hex.size() % 32 != 0) return false;
+  if (hex.size() != 32) return false;
   for (int row = 0; row < 16; ++row) {
-    unsigned bits = 0;
-    for (std::size_t i = 0; i < bytesPerRow * 2; ++i) {
-      int v = hexValue(hex[row * bytesPerRow * 2 + i]);
-      if (v < 0) return false;
-      bits = bits << 4 | static_cast<unsigned>(v);
-    }
-    if (bytesPerRow == 2) {
-      unsigned narrow = 0;
-      for (int col = 0; col < 8; ++col)
-        if (bits >> (14 - 2 * col) & 3u) narrow |= 0x80u >> col;
-      bits = narrow;
-    }
-    glyph[row] = static_cast<std::uint8_t>(bits);
+    const int high = hexValue(hex[row * 2]), low = hexValue(hex[row * 2 + 1]);
+    if (high < 0 || low < 0) return false;
+    glyph[row] = static_cast<std::uint8_t>(high << 4 | low);
   }
   return true;
 }
@@ -105,7 +93,7 @@ int main(int argc, char** argv) {
     auto it = wanted.find(static_cast<std::uint16_t>(code));
     if (it == wanted.end()) continue;
     if (!decodeGlyph(line.substr(colon + 1), it->second)) {
-      std::cerr << "korvanel_make_font: bad glyph for U+" << line.substr(0, colon) << "\n";
+      std::cerr << "korvanel_make_font: U+" << line.substr(0, colon) << " is not an 8 x 16 glyph\n";
       return 1;
     }
     found[it->first] = true;
