@@ -55,7 +55,7 @@ struct HeightReportParams {
   double startDay = 1, startTime = 0;
   double endDay = 1, endTime = 2350;
   double intervalMinutes = 60;
-  std::array<IndividualTime, 4> individualTimes{};
+  std::array<IndividualTime, 4> individualTimes;  // (no braces: g++ 12 can lose the members' initialisers with them)
 };
 
 struct DayDate {
