@@ -1,0 +1,77 @@
+// Writes tests/dataset/fixtures/neaps_extremes.json: the high and low waters of March 2026 (UTC)
+// that @neaps/tide-predictor gives for a few bundled ports of different tidal regimes, each from
+// the @neaps/tide-database station record the port was built from.  The dataset test predicts
+// the same month with the program's engine from the bundled files and compares.
+// Run after `npm install` in this folder:  node neaps_fixture.mjs
+import { stationsById } from "@neaps/tide-database";
+import { useStation } from "@neaps/tide-predictor";
+import fs from "node:fs";
+
+// Source station ids (as PORTS.TXT lists them) and the regime each stands for.
+const PORTS = [
+  ["brest-822-fra-uhslc_fd", "semidiurnal"],
+  ["newlyn-new-gbr-bodc", "semidiurnal"],
+  ["newport-npo-gbr-bodc", "semidiurnal, very large range"],
+  ["derby-dydby01-aus-bom", "semidiurnal, large range and large M4"],
+  ["moulmein-906-mmr-uhslc_fd", "shallow water: M4 + MS4 = 0.39 M2"],
+  ["bournemouth-bou-gbr-bodc", "shallow water: M4 + MS4 = 0.75 M2, double low waters"],
+  ["9414290", "mixed, mainly semidiurnal"],
+  ["tanjong_pagar-699-sgp-uhslc_fd", "mixed, mainly semidiurnal"],
+  ["victoria_harbour_bc-7120-can-meds", "mixed, mainly diurnal"],
+  ["beihai-636a-chn-uhslc_rq", "mixed, mainly diurnal"],
+  ["karumba-63580-aus-bom", "diurnal"],
+  ["hon_dau-650a-vnm-uhslc_rq", "diurnal"],
+  ["8773037", "tiny tides"],
+  ["kalix_storon-2157-swe-smhi", "tiny tides (M2 of 1 mm)"],
+];
+const START = new Date("2026-03-01T00:00:00Z");
+const END = new Date("2026-04-01T00:00:00Z");
+
+const here = new URL(".", import.meta.url);
+const portsTxt = fs.readFileSync(new URL("../../data/TIDEDATA/PORTS.TXT", here), "latin1");
+// number,name,country,latitude,longitude,time zone,constituents,source,source id,licence
+const bundled = new Map(portsTxt.split(/\r?\n/).filter(Boolean).map((line) => {
+  const f = line.split(",");
+  return [f[f.length - 2], { number: Number(f[0]), name: f[1], source: f[f.length - 3] }];
+}));
+const stationsFile = JSON.parse(fs.readFileSync(new URL("stations.json", here), "utf8"));
+const exported = new Map(stationsFile.stations.map((s) => [s.source_id, s.id]));
+
+const iso = (d) => d.toISOString().replace(/\.\d{3}Z$/, "Z");
+const out = [];
+for (const [sourceId, regime] of PORTS) {
+  const port = bundled.get(sourceId);
+  const station = stationsById.get(exported.get(sourceId));
+  if (!port || !station) throw new Error(`${sourceId} is not in the bundled set or the database`);
+  // Predicting in the station's chart datum adds MSL above that datum, which is also the
+  // bundled port's mean level, so the two sides' heights share one datum.
+  const predictor = useStation(station);
+  const prediction = predictor.getExtremesPrediction({ start: START, end: END });
+  out.push({
+    port: port.number,
+    name: port.name,
+    station: station.id,
+    regime,
+    datum: `metres above ${prediction.datum} (chart datum); MSL is ${(station.datums.MSL - station.datums[prediction.datum]).toFixed(4)} m above it`,
+    msl_above_datum: station.datums.MSL - station.datums[prediction.datum],
+    extremes: prediction.extremes.map((e) => [iso(e.time), Number(e.level.toFixed(4)), e.high ? "H" : "L"]),
+  });
+}
+
+const version = (pkg) => JSON.parse(fs.readFileSync(new URL(`node_modules/${pkg}/package.json`, here), "utf8")).version;
+const target = new URL("../../tests/dataset/fixtures/neaps_extremes.json", here);
+fs.mkdirSync(new URL(".", target), { recursive: true });
+// One extreme per line keeps the file readable and its diffs small.
+const body = out.map((p) => {
+  const { extremes, ...head } = p;
+  const lines = extremes.map((e) => "    " + JSON.stringify(e)).join(",\n");
+  return "  " + JSON.stringify(head).replace(/}$/, `, "extremes": [\n${lines}\n  ]}`);
+}).join(",\n");
+fs.writeFileSync(target, `{"generator": "neaps_fixture.mjs", "predictor": "@neaps/tide-predictor ${version("@neaps/tide-predictor")}",
+ "database": "@neaps/tide-database ${version("@neaps/tide-database")}", "nodal_corrections": "predictor default",
+ "start": "${iso(START)}", "end": "${iso(END)}", "extreme": ["time UTC", "metres above datum", "H high, L low"],
+ "ports": [
+${body}
+]}
+`);
+console.log(out.map((p) => `${String(p.port).padStart(4, "0")} ${p.name}: ${p.extremes.length} extremes`).join("\n"));
