@@ -19,7 +19,7 @@ void drawPortRow(platform::Console& console, shell::SessionState& state) {
   console.paint(Point{320, 476}, 1, 1);
   console.setColor(7);
   console.printAt(1, 3, state.portName());
-  console.printAt(1, 44, "TIME ZONE " + timeZoneText(state.portDetails, "GMT", ""));
+  console.printAt(1, 44, "TIME ZONE " + shell::zoneText(state.portDetails.timeZone, "GMT", ""));
   if (state.options.daylightSavingMinutes != 0)
     console.printAt(1, 60, "+" + formatPicture(state.options.daylightSavingMinutes, "###") + " min DST");
   console.printAt(1, 74, state.portNumber());

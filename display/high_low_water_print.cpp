@@ -3,6 +3,7 @@
 
 #include "display/high_low_water_table.h"
 #include "display/result_texts.h"
+#include "shell/printed_heading.h"
 #include "shell/text_helpers.h"
 
 namespace display {
@@ -14,17 +15,10 @@ using shell::formatPicture;
 
 void printHeading(platform::Console& console, shell::SessionState& state) {
   const shell::PredictionOptions& o = state.options;
-  shell::PortDetails& p = state.portDetails;
-  console.printerText(state.titleLine1);
-  console.printerText(state.titleLine2);
-  console.printerText("              ==============================================");
-  console.printerText("");
-  console.printerText(state.portNumber() + " " + state.portName() + "  " + p.countryName);
-  console.printerText("LATITUDE  " + formatPicture(p.latitudeDegrees, "###") + formatPicture(p.latitudeMinutes, "###") +
-                      " " + p.latitudeHemisphere + "   LONGITUDE  " + formatPicture(p.longitudeDegrees, "####") +
-                      formatPicture(p.longitudeMinutes, "####") + " " + p.longitudeHemisphere);
+  const shell::PortDetails& p = state.portDetails;
+  shell::printPortHeading(console, state);
   // Without daylight saving the zone and the age of the Moon share one printed line.
-  console.printerText("TIME ZONE  " + timeZoneText(p, "GMT  ", "  "), Ending::Stay);
+  console.printerText("TIME ZONE  " + shell::zoneText(p.timeZone, "GMT  ", "  "), Ending::Stay);
   if (o.daylightSavingMinutes != 0) {
     console.printerText("PLUS " + formatPicture(o.daylightSavingMinutes, "###") + " MINUTES DAYLIGHT SAVING TIME");
     console.printerText("");

@@ -30,7 +30,7 @@ void drawHeading(platform::Console& console, shell::SessionState& state) {
   console.printAt(6, 5, state.portNumber() + " " + state.portName() + "  " + state.portDetails.countryName);
   const double age = state.results.moonAgeDays;
   console.printAt(7, 5, "AGE OF MOON :- " + shell::generalNumber(age) + " DAY" + (age == 1 ? "" : "S"));
-  std::string zone = "TIME ZONE " + timeZoneText(state.portDetails, "GMT  ", "  ");
+  std::string zone = "TIME ZONE " + shell::zoneText(state.portDetails.timeZone, "GMT  ", "  ");
   if (o.daylightSavingMinutes != 0)
     zone += "PLUS " + formatPicture(o.daylightSavingMinutes, "###") + " MINUTES DAYLIGHT SAVING TIME";
   console.printAt(8, 5, zone);

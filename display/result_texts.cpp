@@ -6,10 +6,7 @@
 
 namespace display {
 
-std::string dayDateText(shell::DayDate& date) {
-  return shell::twoDigitText(date.day) + "/" + shell::twoDigitText(date.month) + "/" +
-         shell::formatPicture(date.year, "####");
-}
+std::string dayDateText(const shell::DayDate& date) { return shell::dateText(date.day, date.month, date.year); }
 
 int eventDay(double eventTime) {
   if (eventTime <= MinutesPerDay) return 1;
@@ -24,9 +21,5 @@ std::string eventTimeText(double eventTime) {
   return shell::signedTimeText(clock);
 }
 
-std::string timeZoneText(shell::PortDetails& details, const char* gmtText, const char* afterZone) {
-  if (details.timeZone == 0) return gmtText;
-  return shell::signedTimeText(details.timeZone) + afterZone;
-}
 
 }  // namespace display

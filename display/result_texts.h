@@ -6,8 +6,8 @@
 
 namespace display {
 
-// "dd/mm/yyyy"; day and month are floored in place, as twoDigitText does.
-std::string dayDateText(shell::DayDate& date);
+// "dd/mm/yyyy".
+std::string dayDateText(const shell::DayDate& date);
 
 // Minutes after 00:00 of day 1 per predicted day.
 inline constexpr double MinutesPerDay = 1440;
@@ -17,9 +17,5 @@ int eventDay(double eventTime);
 // The event's clock time within its own day as " hhmm" (1440 shows as 2400; fractions of a
 // minute are dropped).
 std::string eventTimeText(double eventTime);
-
-// The time zone as the result headers show it: gmtText for zone 0, else the signed zone
-// text followed by afterZone.
-std::string timeZoneText(shell::PortDetails& details, const char* gmtText, const char* afterZone);
 
 }  // namespace display

@@ -6,6 +6,7 @@
 #include "heights/individual_height.h"
 #include "heights/report_list.h"
 #include "heights/report_text.h"
+#include "shell/printed_heading.h"
 #include "shell/text_helpers.h"
 
 namespace heights {
@@ -17,14 +18,7 @@ using shell::formatPicture;
 
 void printPortLines(platform::Console& console, const shell::SessionState& state) {
   const shell::PortDetails& port = state.portDetails;
-  console.printerText(state.titleLine1);
-  console.printerText(state.titleLine2);
-  console.printerText("              ==============================================");
-  console.printerText("");
-  console.printerText(state.portNumber() + " " + state.portName() + "  " + port.countryName);
-  console.printerText("LATITUDE  " + formatPicture(port.latitudeDegrees, "###") + formatPicture(port.latitudeMinutes, "###") +
-                      " " + port.latitudeHemisphere + "   LONGITUDE  " + formatPicture(port.longitudeDegrees, "####") +
-                      formatPicture(port.longitudeMinutes, "####") + " " + port.longitudeHemisphere);
+  shell::printPortHeading(console, state);
   const double saving = state.options.daylightSavingMinutes;
   if (saving != 0) {
     console.printerText("TIME ZONE  " + timeZoneText(port.timeZone) + daylightSavingText(saving));

@@ -84,8 +84,7 @@ void drawReportParameters(platform::Console& console, const shell::SessionState&
   console.printAt(11, 5, "Heights for individual times follow the time interval heights.");
   console.printAt(12, 5, "Continue pressing the DOWN arrow to reach them.");
   console.printAt(13, 5, "Press ENTER when all values are correct.");
-  console.printAt(14, 5, "DAY  1 = " + shell::twoDigitTextOf(date.day) + "/" + shell::twoDigitTextOf(date.month) + "/" +
-                             shell::formatPicture(date.year, "####"));
+  console.printAt(14, 5, "DAY  1 = " + shell::dateText(date.day, date.month, date.year));
 
   console.printAt(16, 5, "Start on day     ");
   console.printAt(16, 22, generalNumber(p.startDay));

@@ -9,11 +9,11 @@ std::string reportDateText(const shell::GraphState& graph, double day) {
   // dayDates holds days 1 to 3 only; any other day is outside the table.
   if (!(day >= 1 && day < 4)) throw platform::DosError(platform::err::IndexOutsideTable);
   const shell::DayDate& d = graph.dayDates[static_cast<std::size_t>(day) - 1];
-  return shell::twoDigitTextOf(d.day) + "/" + shell::twoDigitTextOf(d.month) + "/" + shell::formatPicture(d.year, "####");
+  return shell::dateText(d.day, d.month, d.year);
 }
 
 std::string timeZoneText(double timeZone) {
-  return timeZone == 0 ? "GMT  " : shell::signedTimeTextOf(timeZone) + "  ";
+  return shell::zoneText(timeZone, "GMT  ", "  ");
 }
 
 std::string daylightSavingText(double minutes) {

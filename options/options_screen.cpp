@@ -66,9 +66,7 @@ void drawScreen(Console& console, SessionState& state) {
     printInColour(console, DraughtRow, DetailColumn, formatPicture(options.draughtValue, "###.#"), Value);
 
   console.printAt(DayRow, 5, "Date for prediction ? ");
-  std::string dateText = shell::twoDigitText(date.day) + "/" + shell::twoDigitText(date.month) + "/" +
-                         formatPicture(date.year, "####");
-  printInColour(console, DayRow, 27, dateText, Value);
+  printInColour(console, DayRow, 27, shell::dateText(date.day, date.month, date.year), Value);
   console.printAt(DayRow, 40, "Day       ");
   printInColour(console, DayRow, 50, formatPicture(date.day, "##"), Value);
   console.printAt(MonthRow, 40, "Month     ");

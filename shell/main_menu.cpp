@@ -21,9 +21,8 @@ void printStatusPanel(platform::Console& con, SessionState& state) {
   auto& port = state.portDetails;
   printInColour(con, 6, 21, "Current selection " + state.portName(), 15);
   if (state.options.dateChosen == 1) {
-    auto& date = state.options.predictionDate;
-    printInColour(con, 7, 28,
-                  twoDigitText(date.day) + "/" + twoDigitText(date.month) + "/" + formatPicture(date.year, "####"), 15);
+    const auto& date = state.options.predictionDate;
+    printInColour(con, 7, 28, dateText(date.day, date.month, date.year), 15);
   }
   con.printAt(8, 15, "PORT NUMBER  " + state.portNumber());
   con.printAt(9, 15,
@@ -31,7 +30,7 @@ void printStatusPanel(platform::Console& con, SessionState& state) {
                   " " + port.latitudeHemisphere + "  LONG" + formatPicture(port.longitudeDegrees, "####") +
                   formatPicture(port.longitudeMinutes, "###") + " " + port.longitudeHemisphere);
   con.printAt(10, 15, "COUNTRY      " + port.countryName);
-  con.printAt(11, 15, "TIME ZONE    " + (port.timeZone == 0 ? std::string("GMT") : signedTimeText(port.timeZone)));
+  con.printAt(11, 15, "TIME ZONE    " + zoneText(port.timeZone, "GMT", ""));
 }
 
 void run(const Activity& activity, Machine& machine, SessionState& state) {

@@ -40,6 +40,15 @@ std::string signedTimeText(double& value) {
   return text;
 }
 
+std::string dateText(double day, double month, double year) {
+  return twoDigitText(day) + "/" + twoDigitText(month) + "/" + formatPicture(year, "####");
+}
+
+std::string zoneText(double timeZone, std::string_view gmtText, std::string_view afterZone) {
+  if (timeZone == 0) return std::string(gmtText);
+  return signedTimeText(timeZone) + std::string(afterZone);
+}
+
 std::string formatPicture(double value, std::string_view picture) {
   const auto point = picture.find('.');
   const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);

@@ -18,6 +18,12 @@ std::string signedTimeText(double& value);
 inline std::string twoDigitTextOf(double value) { return twoDigitText(value); }
 inline std::string signedTimeTextOf(double value) { return signedTimeText(value); }
 
+// A date as every screen and file shows it: "05/06/1994" (two-digit day and month, the year
+// through "####").
+std::string dateText(double day, double month, double year);
+// A time zone: gmtText for zone 0, else the signed time text of the zone followed by afterZone.
+std::string zoneText(double timeZone, std::string_view gmtText, std::string_view afterZone);
+
 // A number through a picture of "#" signs with an optional point ("##", "###.#", "##.##"):
 // right-aligned in a field as wide as the picture, rounded to as many decimals as there are
 // "#" after the point (halfway values of the binary number round to even, as printf does).

@@ -25,9 +25,7 @@ void drawProgressScreen(platform::Console& console, const shell::SessionState& s
   console.setColor(7);
   console.printText(" FROM ", Ending::Stay);
   console.setColor(Highlight);
-  console.printText(shell::twoDigitTextOf(date.day) + "/" + shell::twoDigitTextOf(date.month) + "/" +
-                        shell::formatPicture(date.year, "####"),
-                    Ending::Stay);
+  console.printText(shell::dateText(date.day, date.month, date.year), Ending::Stay);
   console.setColor(7);
   console.printAt(8, 15, "Phase 1 :- Harmonic constant processing.");
   console.printAt(9, 15, "Phase 2 :- Height calculations.");

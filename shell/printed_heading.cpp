@@ -1,0 +1,19 @@
+#include "shell/printed_heading.h"
+
+#include "shell/text_helpers.h"
+
+namespace shell {
+
+void printPortHeading(platform::Console& console, const SessionState& state) {
+  const PortDetails& port = state.portDetails;
+  console.printerText(state.titleLine1);
+  console.printerText(state.titleLine2);
+  console.printerText("              ==============================================");
+  console.printerText("");
+  console.printerText(state.portNumber() + " " + state.portName() + "  " + port.countryName);
+  console.printerText("LATITUDE  " + formatPicture(port.latitudeDegrees, "###") + formatPicture(port.latitudeMinutes, "###") +
+                      " " + port.latitudeHemisphere + "   LONGITUDE  " + formatPicture(port.longitudeDegrees, "####") +
+                      formatPicture(port.longitudeMinutes, "####") + " " + port.longitudeHemisphere);
+}
+
+}  // namespace shell
