@@ -1,5 +1,9 @@
 #include "engine/harmonic_sum.h"
 
+#include <array>
+
+#include "engine/vector_trig.h"
+
 namespace engine {
 
 ActiveConstituents activeConstituents(const ConstituentTable& constituents, const OneBasedTable<double>& amplitude,
@@ -16,16 +20,22 @@ ActiveConstituents activeConstituents(const ConstituentTable& constituents, cons
 }
 
 double harmonicHeight(const ActiveConstituents& active, double meanLevel, double harmonicMinute) {
+  std::array<double, ConstituentCount> angle, value;
+  const std::size_t n = active.size();
+  for (std::size_t i = 0; i < n; ++i) angle[i] = termAngle(active[i], harmonicMinute);
+  cosines(angle.data(), value.data(), n);
   double height = meanLevel;
-  for (const ActiveConstituent& c : active)
-    height += heightTerm(c, harmonicMinute);
+  for (std::size_t i = 0; i < n; ++i) height += active[i].amplitude * value[i];
   return height;
 }
 
 double slopeSum(const ActiveConstituents& active, double harmonicMinute) {
+  std::array<double, ConstituentCount> angle, value;
+  const std::size_t n = active.size();
+  for (std::size_t i = 0; i < n; ++i) angle[i] = termAngle(active[i], harmonicMinute);
+  sines(angle.data(), value.data(), n);
   double slope = 0;
-  for (const ActiveConstituent& c : active)
-    slope += slopeTerm(c, harmonicMinute);
+  for (std::size_t i = 0; i < n; ++i) slope += active[i].slopeWeight * value[i];
   return slope;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The harmonic sums of phases 2 and 3 over the constituents above the amplitude threshold.
 // The constant part of each term is folded once, exactly as the sums evaluate it left to right,
-// so the results are bit-identical to summing straight from the tables.
+// and the terms are added in constituent order; the cosines and sines are taken many at a time
+// (engine/vector_trig.h).
 #include <cmath>
 #include <vector>
 
@@ -21,12 +22,9 @@ using ActiveConstituents = std::vector<ActiveConstituent>;
 ActiveConstituents activeConstituents(const ConstituentTable& constituents, const OneBasedTable<double>& amplitude,
                                       const OneBasedTable<double>& phase, const ConstituentTerms& terms);
 
-// One constituent's part of the height and of the slope sum at a harmonic minute.
-inline double heightTerm(const ActiveConstituent& c, double harmonicMinute) {
-  return c.amplitude * std::cos((c.phaseOffset + harmonicMinute * c.speed) * DegreesToRadians);
-}
-inline double slopeTerm(const ActiveConstituent& c, double harmonicMinute) {
-  return c.slopeWeight * std::sin((c.phaseOffset + c.speed * harmonicMinute) * DegreesToRadians);
+// The angle R (radians) of a constituent's term at a harmonic minute.
+inline double termAngle(const ActiveConstituent& c, double harmonicMinute) {
+  return (c.phaseOffset + harmonicMinute * c.speed) * DegreesToRadians;
 }
 
 // Mean level plus the sum of amplitude x f x cos(R) at the harmonic minute.

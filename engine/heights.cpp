@@ -1,9 +1,10 @@
 #include "engine/heights.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "engine/harmonic_sum.h"
+#include "engine/vector_trig.h"
 
 namespace engine {
 
@@ -17,22 +18,22 @@ void computeHeights(int dayPass, const ConstituentTable& constituents, const Har
   const ActiveConstituents active =
       activeConstituents(constituents, harmonics.heightAmplitude, harmonics.heightPhase, terms);
   const double base = 1450.0 * (dayPass - 1);
-  const std::size_t n = active.size();
 
-  // The terms are evaluated constituent by constituent over the day, where the cosine's angle
-  // moves steadily from one sample to the next (about 1.6 times faster than sample by sample),
-  // and then summed sample by sample in constituent order, so the heights are the same sums.
-  std::vector<double> term(n * SamplesPerDay);
-  for (std::size_t i = 0; i < n; ++i)
-    for (int j = 0; j < SamplesPerDay; ++j)
-      term[i * SamplesPerDay + j] = heightTerm(active[i], base + 10.0 * j - timeOffsetMinutes);
+  // The day is summed constituent by constituent: every sample's sum starts at the mean level
+  // and receives its terms in constituent order, as a sample-by-sample sum would, while the
+  // cosines of a whole day are taken at once.
+  std::array<double, SamplesPerDay> height, angle, cosine;
+  height.fill(harmonics.heightMeanLevel);
+  for (const ActiveConstituent& c : active) {
+    for (int j = 0; j < SamplesPerDay; ++j) angle[j] = termAngle(c, base + 10.0 * j - timeOffsetMinutes);
+    cosines(angle.data(), cosine.data(), SamplesPerDay);
+    for (int j = 0; j < SamplesPerDay; ++j) height[j] += c.amplitude * cosine[j];
+  }
 
   if (progress) progress->phaseStarted(2);
   for (int j = 0; j < SamplesPerDay; ++j) {
     const double z = base + 10.0 * j;
-    double height = harmonics.heightMeanLevel;
-    for (std::size_t i = 0; i < n; ++i) height += term[i * SamplesPerDay + j];
-    heights.at(std::floor(z / 10 + 1)) = height;
+    heights.at(std::floor(z / 10 + 1)) = height[j];
     if (progress) progress->heightDone(z);
   }
 }

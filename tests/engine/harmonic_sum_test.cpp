@@ -59,16 +59,24 @@ double literalSlope(const BusyPort& p, double t) {
   return s;
 }
 
-// Folding the constant parts of the terms and evaluating them day by day must not change a bit.
-TEST(HarmonicSums, SameBitsAsTheSumsWrittenOut) {
+// Folding the constant parts of the terms, evaluating them day by day and taking the cosines and
+// sines many at a time must give the sums as written out term by term.  The vector cosines may
+// differ from the scalar ones by a few units in the last place: with terms of at most a few
+// metres (or metres x degrees per minute for the slope) and under 250 of them, 1e-12 bounds the
+// difference with a wide margin while any real fault (a wrong term, order or angle) is far larger.
+constexpr double SumTolerance = 1e-12;
+
+TEST(HarmonicSums, SameSumsAsWrittenOut) {
   const BusyPort port;
   OneBasedTable<double> heights{HeightSampleCount, 0.0};
   for (int dayPass = 1; dayPass <= 3; ++dayPass)
     computeHeights(dayPass, port.table, port.harmonics, port.results.terms, 60, heights, nullptr);
   for (long k = 1; k <= HeightSampleCount; ++k) {
     const double clockMinute = (k - 1) * 10.0;
-    ASSERT_EQ(heights[k], literalHeight(port, port.harmonics.heightAmplitude, port.harmonics.heightPhase,
-                                        port.harmonics.heightMeanLevel, clockMinute - 60))
+    ASSERT_NEAR(heights[k],
+                literalHeight(port, port.harmonics.heightAmplitude, port.harmonics.heightPhase,
+                              port.harmonics.heightMeanLevel, clockMinute - 60),
+                SumTolerance)
         << k;
   }
 
@@ -76,10 +84,11 @@ TEST(HarmonicSums, SameBitsAsTheSumsWrittenOut) {
                                                        port.harmonics.eventPhase, port.results.terms);
   EXPECT_EQ(events.size(), 166u);
   for (double t : {-60.0, 0.0, 359.5, 1234.5, 4400.0}) {
-    ASSERT_EQ(slopeSum(events, t), literalSlope(port, t)) << t;
-    ASSERT_EQ(harmonicHeight(events, port.harmonics.eventMeanLevel, t),
-              literalHeight(port, port.harmonics.eventAmplitude, port.harmonics.eventPhase,
-                            port.harmonics.eventMeanLevel, t))
+    ASSERT_NEAR(slopeSum(events, t), literalSlope(port, t), SumTolerance) << t;
+    ASSERT_NEAR(harmonicHeight(events, port.harmonics.eventMeanLevel, t),
+                literalHeight(port, port.harmonics.eventAmplitude, port.harmonics.eventPhase,
+                              port.harmonics.eventMeanLevel, t),
+                SumTolerance)
         << t;
   }
 }

@@ -65,11 +65,12 @@ TEST(Heights, SecondDayContinuesTheSeries) {
   computeHeights(1, tide.table, tide.harmonics, neutralTerms(), 0, heights, nullptr);
   computeHeights(2, tide.table, tide.harmonics, neutralTerms(), 0, heights, nullptr);
   computeHeights(3, tide.table, tide.harmonics, neutralTerms(), 0, heights, nullptr);
+  // (The cosines are taken many at a time and may differ from std::cos in the last place.)
   const auto at = [](double minute) { return std::cos(minute * 0.5 * DegreesToRadians); };
-  EXPECT_EQ(heights[145], at(1440));
-  EXPECT_EQ(heights[146], at(1450));
-  EXPECT_EQ(heights[290], at(2890));
-  EXPECT_EQ(heights[435], at(4340));
+  EXPECT_NEAR(heights[145], at(1440), 1e-15);
+  EXPECT_NEAR(heights[146], at(1450), 1e-15);
+  EXPECT_NEAR(heights[290], at(2890), 1e-15);
+  EXPECT_NEAR(heights[435], at(4340), 1e-15);
 }
 
 }  // namespace
