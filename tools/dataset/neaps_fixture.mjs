@@ -1,7 +1,8 @@
 // Writes tests/dataset/fixtures/neaps_extremes.json: the high and low waters of March 2026 (UTC)
 // that @neaps/tide-predictor gives for a few bundled ports of different tidal regimes, each from
-// the @neaps/tide-database station record the port was built from.  The dataset test predicts
-// the same month with the program's engine from the bundled files and compares.
+// the @neaps/tide-database station record the port was built from, once from the whole record and
+// once without the constituents the predictor defines differently from the program's table.  The
+// dataset test predicts the same month with the program's engine from the bundled files and compares.
 // Run after `npm install` in this folder:  node neaps_fixture.mjs
 import { stationsById } from "@neaps/tide-database";
 import { useStation } from "@neaps/tide-predictor";
@@ -24,6 +25,9 @@ const PORTS = [
   ["8773037", "tiny tides"],
   ["kalix_storon-2157-swe-smhi", "tiny tides (M2 of 1 mm)"],
 ];
+// The predictor's M3 and S3 arguments are 180 degrees from the table's, its M1 is another line
+// (speed 14.49669 against 14.49205 degrees per hour) and its 3N2 and 3L2 are other lines as well.
+const LEFT_OUT = ["M3", "S3", "M1", "3N2", "3L2"];
 const START = new Date("2026-03-01T00:00:00Z");
 const END = new Date("2026-04-01T00:00:00Z");
 
@@ -38,6 +42,7 @@ const stationsFile = JSON.parse(fs.readFileSync(new URL("stations.json", here), 
 const exported = new Map(stationsFile.stations.map((s) => [s.source_id, s.id]));
 
 const iso = (d) => d.toISOString().replace(/\.\d{3}Z$/, "Z");
+const row = (e) => [iso(e.time), Number(e.level.toFixed(4)), e.high ? "H" : "L"];
 const out = [];
 for (const [sourceId, regime] of PORTS) {
   const port = bundled.get(sourceId);
@@ -45,8 +50,9 @@ for (const [sourceId, regime] of PORTS) {
   if (!port || !station) throw new Error(`${sourceId} is not in the bundled set or the database`);
   // Predicting in the station's chart datum adds MSL above that datum, which is also the
   // bundled port's mean level, so the two sides' heights share one datum.
-  const predictor = useStation(station);
-  const prediction = predictor.getExtremesPrediction({ start: START, end: END });
+  const prediction = useStation(station).getExtremesPrediction({ start: START, end: END });
+  const common = useStation({ ...station, harmonic_constituents: station.harmonic_constituents.filter((c) => !LEFT_OUT.includes(c.name)) })
+    .getExtremesPrediction({ start: START, end: END });
   out.push({
     port: port.number,
     name: port.name,
@@ -54,7 +60,8 @@ for (const [sourceId, regime] of PORTS) {
     regime,
     datum: `metres above ${prediction.datum} (chart datum); MSL is ${(station.datums.MSL - station.datums[prediction.datum]).toFixed(4)} m above it`,
     msl_above_datum: station.datums.MSL - station.datums[prediction.datum],
-    extremes: prediction.extremes.map((e) => [iso(e.time), Number(e.level.toFixed(4)), e.high ? "H" : "L"]),
+    extremes: prediction.extremes.map(row),
+    extremes_common: common.extremes.map(row),
   });
 }
 
@@ -62,16 +69,17 @@ const version = (pkg) => JSON.parse(fs.readFileSync(new URL(`node_modules/${pkg}
 const target = new URL("../../tests/dataset/fixtures/neaps_extremes.json", here);
 fs.mkdirSync(new URL(".", target), { recursive: true });
 // One extreme per line keeps the file readable and its diffs small.
+const list = (rows) => "[\n" + rows.map((e) => "    " + JSON.stringify(e)).join(",\n") + "\n  ]";
 const body = out.map((p) => {
-  const { extremes, ...head } = p;
-  const lines = extremes.map((e) => "    " + JSON.stringify(e)).join(",\n");
-  return "  " + JSON.stringify(head).replace(/}$/, `, "extremes": [\n${lines}\n  ]}`);
+  const { extremes, extremes_common, ...head } = p;
+  return "  " + JSON.stringify(head).replace(/}$/, `,\n  "extremes": ${list(extremes)},\n  "extremes_common": ${list(extremes_common)}}`);
 }).join(",\n");
 fs.writeFileSync(target, `{"generator": "neaps_fixture.mjs", "predictor": "@neaps/tide-predictor ${version("@neaps/tide-predictor")}",
  "database": "@neaps/tide-database ${version("@neaps/tide-database")}", "nodal_corrections": "predictor default",
  "start": "${iso(START)}", "end": "${iso(END)}", "extreme": ["time UTC", "metres above datum", "H high, L low"],
+ "left_out_of_extremes_common": ${JSON.stringify(LEFT_OUT)},
  "ports": [
 ${body}
 ]}
 `);
-console.log(out.map((p) => `${String(p.port).padStart(4, "0")} ${p.name}: ${p.extremes.length} extremes`).join("\n"));
+console.log(out.map((p) => `${String(p.port).padStart(4, "0")} ${p.name}: ${p.extremes.length} extremes, ${p.extremes_common.length} without ${LEFT_OUT.join(" ")}`).join("\n"));
