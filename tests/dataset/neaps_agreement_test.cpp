@@ -14,7 +14,7 @@
 //   0.5 degrees (2.2 minutes) behind, K1 and S2 hardly at all.  With an exact factor the
 //   semidiurnal ports agree to a median of 0.25 minute, the half-minute of the last halving.
 // - Nodal factors: the peer's formulas differ from the program's basic corrections by 0.03% on M2
-//   but by 14% on OO1 and about 40% on MSQM and MTM.
+//   but by 14% on OO1, 38% on MSQM and 68% on MTM.
 // - Five constituents are defined differently (left out of the peer's second series and of the
 //   program's harmonics in the first test): M3 and S3 are 180 degrees apart, the peer's M1 is
 //   another line (14.49669 against 14.49205 degrees per hour), and so are its 3N2 and 3L2.
@@ -160,7 +160,7 @@ struct Limits {
 // 3 m range; the nodal formulas add millimetres).  The 90th percentile of |dt| within 4 minutes
 // catches a search that loses or misplaces one event in ten.  The worst cases are printed, not
 // bounded: they are the turning points a 32-minute step cannot separate (Bournemouth's double low
-// waters and the shoulders beside them, 20 to 30 minutes) and flat turning points.
+// waters and the shoulders beside them, 10 to 30 minutes) and flat turning points.
 const Limits Target{1.5, 1.5, 4.0, ""};
 const std::map<int, Limits> Exceptions = {
     {23, {3.5, 1.5, 8.0,
@@ -187,9 +187,13 @@ TEST(NeapsAgreement, MarchExtremesWithTheSameConstituentDefinitions) {
   EXPECT_LE(quantile(c.allDh, 0.5), 1.5);
 }
 
-// The whole records, the five differently defined constituents included.  They reach 9 cm at
+// The whole records, the five differently defined constituents included.  They reach 8 cm at
 // Newport (M3 alone 4.5 cm, 180 degrees apart) and shift diurnal turning points by many minutes
 // (M1 5 cm at Beihai), so the bound over all ports is looser than the target: 2.5 minutes, 2 cm.
+// They also change which close pairs of turning points exist: at Victoria Harbour on 26 March the
+// peer finds a high and a low water 17 minutes apart and 0.1 mm deep, filters out the high one
+// and keeps the low one; the 32-minute step finds neither, so the nearest low water is the next
+// one (worst |dt| 10.6 hours).
 TEST(NeapsAgreement, MarchExtremesFromTheWholeStationRecords) {
   const auto fixture = readFixture();
   ASSERT_FALSE(fixture.is_null()) << "fixture missing";
