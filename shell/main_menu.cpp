@@ -68,7 +68,11 @@ void runEndMenu(Machine& machine, SessionState& state, const Activities& activit
       state.quitRequested = 1;
       return;
     }
-    if (code == key::F10) run(activities.help, machine, state);
+    if (code == key::F10) {
+      run(activities.help, machine, state);
+      // Keys trapped while the help pages were read are dropped, not acted on here.
+      state.pendingKey = 0;
+    }
   }
 }
 

@@ -110,6 +110,17 @@ TEST(MainMenu, EndMenuReRunsOrEnds) {
   EXPECT_EQ(end.text(7, 35, 13), "F1 to re-run.");
 }
 
+TEST(MainMenu, EndMenuDropsKeysTrappedDuringHelp) {
+  // F8 pressed while the help pages wait for their key is trapped, not read by the pages; the
+  // end menu must not take it as the answer once help is over.
+  shell::Activities a;
+  a.help = [](shell::Machine& m, shell::SessionState&) { m.console.waitKey(); };
+  ScreenHarness h("F8 F10 F8 SPACE F1");
+  EXPECT_FALSE(runMenu(h, a));
+  EXPECT_EQ(h.state.quitRequested, 0);
+  EXPECT_EQ(h.text(17, 22, 24), "F1 to select input data.");
+}
+
 TEST(MainMenu, HeightsErrorReturnsToTheMenuLoop) {
   int runs = 0;
   shell::Activities a;
