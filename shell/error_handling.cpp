@@ -45,7 +45,6 @@ std::string standardMessage(int number) {
 [[noreturn]] void insufficientSpace(Machine& machine, const ErrorDetails& details) {
   auto& con = machine.console;
   con.printAt(25, 4, printItem(details.recordCounter) + " Insufficient space. PRESS ANY KEY.");
-  con.locate(26, 4);
   con.readLine();
   throw ProgramEnd{};
 }

@@ -83,7 +83,7 @@ TEST(ErrorContexts, CountryAndPortDataFiles) {
 
   ScreenHarness space("\"x\" ENTER");
   EXPECT_TRUE(raise(space, ErrorContext::PortDataFile, err::OutOfTextSpace, {3, ""}).endedProgram);
-  EXPECT_EQ(space.text(25, 4, 38), " 3  Insufficient space. PRESS ANY KEY.");
+  EXPECT_EQ(space.text(25, 4, 41), " 3  Insufficient space. PRESS ANY KEY.? x") << "the line is read behind the message";
 }
 
 TEST(ErrorContexts, HeightsShowsTheLineAndReturnsToTheMenu) {
