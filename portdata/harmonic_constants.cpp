@@ -12,7 +12,7 @@ namespace portdata {
 
 namespace {
 
-// The running display of passed records has room for 11 characters.
+// The running display of passed records is cleared with this many blanks first.
 constexpr std::size_t PassedNumberWidth = 11;
 
 // Row 28 lies inside the frame and left of the chooser's rule, under the port list.
@@ -55,9 +55,8 @@ void loadHarmonicConstants(shell::Machine& machine, shell::SessionState& state) 
   HarmonicRecordStatus status = HarmonicRecordStatus::Missing;
   if (file) {
     status = readHarmonicRecord(*file, state.portIndex, state.fileScaleFactor, state.textCodeOffset,
-                                state.portDetails, set, [&](const std::string& number) {
-                                  con.printAt(26, 54, number.substr(0, PassedNumberWidth));
-                                });
+                                state.portDetails, set,
+                                [&](const std::string& number) { con.printAt(26, 54, number); });
   }
   findCountryName(state.portDetails, state.countryCodes, state.countryNames, state.countryCount);
   derivePosition(state.portDetails);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "portdata/data_selection.h"
+#include "portdata/harmonic_constants.h"
 #include "portdata_fixture.h"
 #include "screen_snapshots.h"
 #include "shell/error_handling.h"
@@ -279,6 +280,19 @@ TEST(DataSelection, MissingOrShortConstantsAreToldBeforeTheMenu) {
     EXPECT_EQ(snapText(h, 1, 26, 54, 11), c.passed);
     EXPECT_EQ(h.state.portChosen, 1);
   }
+}
+
+TEST(DataSelection, PassedPortNumbersAreShownWhole) {
+  // A number text longer than the 11 blanks that clear its place is not cut.
+  ScreenHarness h("ENTER ENTER");
+  auto set = dataSetWithPorts(3);
+  set.constants[1].numberText = "0002 OF A LONG TEXT";
+  writeSet(h, "TIDEDATA", set);
+  ASSERT_TRUE(h.run(portdata::selectInputData));
+  h.state.portIndex = 3;
+  ASSERT_TRUE(h.run(portdata::loadHarmonicConstants));
+  EXPECT_EQ(h.text(26, 54, 20), "0002 OF A LONG TEXT ");
+  EXPECT_DOUBLE_EQ(h.state.harmonics.heightAmplitude[2], 3.0);
 }
 
 }  // namespace

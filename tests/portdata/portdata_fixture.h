@@ -25,7 +25,7 @@ inline std::vector<datafiles::ConstituentRecord> constituents() {
 // needs), name "PORT i", country 826, latitude 5000 + i, and one height constituent: number 2
 // with amplitude 1000 x i mm and phase 10 x i tenths.  Every third port has its own event set.
 inline datafiles::PortConstants constantsOfPort(int i) {
-  char number[8];
+  char number[16];
   std::snprintf(number, sizeof number, "%04d ", i);
   datafiles::PortConstants c;
   c.numberText = number;
