@@ -240,6 +240,20 @@ TEST(DataSelection, PortDataFileErrorShowsNumberRecordAndPath) {
   }
 }
 
+TEST(DataSelection, AbandonedPortListKeepsTheChosenPort) {
+  // A port data file that breaks off on a later F1 does not replace the list: the chosen port
+  // keeps its number and name for the menu.
+  ScreenHarness h("ENTER DOWN ENTER N Q ENTER");
+  writeSet(h, "TIDEDATA", dataSetWithPorts(3));
+  ASSERT_TRUE(h.run(portdata::selectInputData));
+  writeFile(h, "TIDEDATA/PD.DAT", "3\r\n\"0009 \",\"OTHER\"\r\n");
+  ASSERT_TRUE(h.run(portdata::selectInputData));
+  EXPECT_EQ(h.text(25, 20, 51), "ERROR WITH PORT DATA FILE  62  2 C:\\TIDEDATA\\PD.DAT");
+  EXPECT_EQ(h.state.portChosen, 1);
+  EXPECT_EQ(h.state.portNumber(), "0002 ");
+  EXPECT_EQ(h.state.portName(), "PORT 2");
+}
+
 TEST(DataSelection, TooManyCountriesForTheTextSpaceEndsTheProgram) {
   ScreenHarness h("ENTER SNAP ENTER");
   writeSet(h, "TIDEDATA", dataSetWithPorts(3));
