@@ -54,9 +54,6 @@ std::string formatPicture(double value, std::string_view picture) {
   const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
   char buf[400];
   std::snprintf(buf, sizeof buf, "%*.*f", static_cast<int>(picture.size()), decimals, value);
-  // A small negative value that rounds to zero is zero: no minus sign in front of it.
-  if (std::string_view(buf).find_first_of("123456789") == std::string_view::npos)
-    std::snprintf(buf, sizeof buf, "%*.*f", static_cast<int>(picture.size()), decimals, 0.0);
   return buf;
 }
 

@@ -27,7 +27,6 @@ std::string zoneText(double timeZone, std::string_view gmtText, std::string_view
 // A number through a picture of "#" signs with an optional point ("##", "###.#", "##.##"):
 // right-aligned in a field as wide as the picture, rounded to as many decimals as there are
 // "#" after the point (halfway values of the binary number round to even, as printf does).
-// A value that rounds to zero shows as zero, without a minus sign.
 // A value too wide for the picture is shown whole, widening the field.
 std::string formatPicture(double value, std::string_view picture);
 
