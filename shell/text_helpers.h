@@ -26,7 +26,8 @@ std::string zoneText(double timeZone, std::string_view gmtText, std::string_view
 
 // A number through a picture of "#" signs with an optional point ("##", "###.#", "##.##"):
 // right-aligned in a field as wide as the picture, rounded to as many decimals as there are
-// "#" after the point (halfway values of the binary number round to even, as printf does).
+// "#" after the point (halfway values of the binary number round to even, as printf does; a
+// negative value keeps its sign even when it rounds to zero, "-0.00" for -0.004).
 // A value too wide for the picture is shown whole, widening the field.
 std::string formatPicture(double value, std::string_view picture);
 
