@@ -26,7 +26,11 @@ long reportSampleIndex(double day, double time) {
 }
 
 std::string dayLabel(const shell::GraphState& graph, double day) {
-  return "DAY " + bareNumber(day) + " " + reportDateText(graph, day);
+  // Unlike the report's other dates, the label's year has no picture: no leading blank
+  // before a year below 1000.
+  const shell::DayDate& d = reportDayDate(graph, day);
+  return "DAY " + bareNumber(day) + " " + shell::twoDigitTextOf(d.day) + "/" + shell::twoDigitTextOf(d.month) + "/" +
+         bareNumber(d.year);
 }
 
 bool isReportEntry(const std::string& line) { return line > FiveBlanks; }

@@ -5,10 +5,14 @@
 
 namespace heights {
 
-std::string reportDateText(const shell::GraphState& graph, double day) {
-  // dayDates holds days 1 to 3 only; any other day is outside the table.
+const shell::DayDate& reportDayDate(const shell::GraphState& graph, double day) {
+  // dayDates holds days 1 to 3 only.
   if (!(day >= 1 && day < 4)) throw platform::DosError(platform::err::IndexOutsideTable);
-  const shell::DayDate& d = graph.dayDates[static_cast<std::size_t>(day) - 1];
+  return graph.dayDates[static_cast<std::size_t>(day) - 1];
+}
+
+std::string reportDateText(const shell::GraphState& graph, double day) {
+  const shell::DayDate& d = reportDayDate(graph, day);
   return shell::dateText(d.day, d.month, d.year);
 }
 

@@ -6,6 +6,8 @@
 
 namespace heights {
 
+// The date of predicted day 1..3; any other day is outside the table.
+const shell::DayDate& reportDayDate(const shell::GraphState& graph, double day);
 // The date of predicted day 1..3: "05/06/1994" (two-digit day and month, year with "####").
 std::string reportDateText(const shell::GraphState& graph, double day);
 // "GMT  " for zone 0, else the signed zone text and two blanks.

@@ -53,6 +53,13 @@ TEST_F(ReportList, ThreeDaysEveryTenMinutesFill435Places) {
   EXPECT_EQ(line(436), "     ");
 }
 
+TEST_F(ReportList, LabelYearHasNoPicture) {
+  // The report's dates give the year four columns; the label gives it bare.
+  s.graph.dayDates[1] = {6, 6, 999};
+  build(1, 0, 1, 2350, 60);
+  EXPECT_EQ(line(25), "DAY 2 06/06/999");
+}
+
 TEST_F(ReportList, HalfIntervalsCarryIntoTheNextHour) {
   build(1, 0, 2, 100, 50);
   const char* expected[] = {" 0000", " 0050", " 0140", " 0230"};
