@@ -15,6 +15,8 @@ constexpr ScaleRow ScaleRows[] = {
     {47, 96, 4, 4}, {23, 48, 2, 8}, {11, 24, 1, 16}, {4.7, 12, 0.5, 32}, {2.3, 4.8, 0.2, 80}, {1.1, 2.4, 0.1, 160},
 };
 constexpr ScaleRow FinestRow = {0, 1.2, 0.05, 320};
+// Every span is 24 ticks: the plot's 384 units at 16 a tick.
+constexpr int TicksPerSpan = 24;
 
 }  // namespace
 
@@ -39,13 +41,17 @@ HeightScale computeHeightScale(double displayRange, double lowest, double highes
   while (!(v > highest)) v += s.tickStep;
   s.axisTop = v;
 
-  // Centre the curve on the grid; heights far above the datum leave no grid value below the
-  // centre, and the (negative) centre itself is used as the offset.
+  // Centre the curve on the grid: the grid values from the span down to 0 (the span is 24
+  // ticks); heights far above the datum leave no grid value below the centre, and the
+  // (negative) centre itself is used as the offset.  The last value is 0 itself: stepped down
+  // by 0.2, 0.1 or 0.05 it would come out a hair below 0 and be missed.
   const double centre = (s.axisSpan - s.axisTop) / 2;
   s.axisOffset = centre;
-  for (double g = s.axisSpan; g >= 0; g -= s.tickStep) {
-    if (g < centre) {
-      s.axisOffset = g * s.pixelsPerUnit;
+  double g = s.axisSpan;
+  for (int k = 0; k <= TicksPerSpan; ++k, g -= s.tickStep) {
+    const double value = k == TicksPerSpan ? 0 : g;
+    if (value < centre) {
+      s.axisOffset = value * s.pixelsPerUnit;
       break;
     }
   }

@@ -34,6 +34,20 @@ TEST(HeightScale, GridValuesEncloseTheHeightsAndCentreTheCurve) {
   EXPECT_NEAR(s.yOf(1.45), 416, 1e-9);
 }
 
+TEST(HeightScale, ACentreJustAboveZeroTakesTheGridValueZero) {
+  // The top grid value lies less than a tick below the span, so the centre falls between 0
+  // and the first tick: the offset is 0, also on the scales whose tick is not a binary fraction.
+  const struct {
+    double lowest, highest, span;
+  } cases[] = {{1.0, 4.5, 4.8}, {0.45, 2.25, 2.4}, {0.15, 1.12, 1.2}};
+  for (const auto& c : cases) {
+    const HeightScale s = computeHeightScale(c.highest - c.lowest, c.lowest, c.highest);
+    ASSERT_EQ(s.axisSpan, c.span);
+    ASSERT_GT((s.axisSpan - s.axisTop) / 2, 0) << c.highest;
+    EXPECT_EQ(s.axisOffset, 0) << "heights " << c.lowest << " .. " << c.highest;
+  }
+}
+
 TEST(HeightScale, HeightsWellAboveTheDatumGiveANegativeOffsetInGraphUnits) {
   // axisTop 7.1 is above the span 2.4: the centre (2.4 - 7.1) / 2 is itself the offset.
   const HeightScale s = computeHeightScale(1.84, 5.23, 7.07);
