@@ -131,6 +131,9 @@ TEST(OptionsScreen, ArrowsStepEachFieldWithWrapAround) {
     Visit v(c.keys, c.preset);
     EXPECT_EQ(c.value(v.h.state), c.expected);
     EXPECT_EQ(v.h.text(c.row, c.column, static_cast<int>(c.shown.size())), c.shown);
+    // Changed values are drawn in the value colour.
+    const int firstDrawn = c.column + static_cast<int>(c.shown.find_first_not_of(' '));
+    EXPECT_EQ(v.h.console().textAttributeAt(c.row, firstDrawn), 15);
     EXPECT_EQ(v.h.state.predictionMade, c.predictionMadeAfter);
     EXPECT_EQ(v.h.state.reportParams.endDay, v.h.state.options.dayCount);
   }

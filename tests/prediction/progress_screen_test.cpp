@@ -171,6 +171,28 @@ TEST(ProgressScreen, ThreeDaysNumberTheDaysAndHighlightThePhases) {
   EXPECT_EQ(pixelAt(h, 44, 6.5), 9);  // phase 3
 }
 
+// The ship goes down one step per 140 minutes of heights, per search for a turning point and
+// per 25 constituents of every phase 1 after the first: its lights end that far below the surface.
+TEST(ProgressScreen, ShipSinksOneStepPerReportedStage) {
+  struct Case {
+    double dayCount;
+    int steps;  // phase 1 after the first + heights at multiples of 140 minutes + searches
+  };
+  const Case cases[] = {{1, 0 + 11 + 5}, {2, 10 + 21 + 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dayCount);
+    ScreenHarness h;
+    singleConstituent(h.state);
+    ProgressPicture picture(h.console());
+    engine::drawProgressScreen(h.console(), h.state, picture);
+    engine::runEngine(h.state.constituents, h.state.harmonics, 730547, c.dayCount, 0, h.state.results, &picture);
+    const double sunk = c.steps * 0.16;
+    EXPECT_EQ(pixelAt(h, 39.6, 18.65 - sunk), 2);  // green light
+    EXPECT_EQ(pixelAt(h, 40.4, 18.65 - sunk), 4);  // red light
+    EXPECT_EQ(pixelAt(h, 40, 19.25 - sunk), 7);    // masthead light
+  }
+}
+
 TEST(ProgressScreen, FullEventListShowsLimit) {
   ScreenHarness h;
   chooseTestPort(h.state);  // no constituent at all: an event at every search start
