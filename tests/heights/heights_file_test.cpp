@@ -75,6 +75,20 @@ TEST_F(HeightsFileContent, OneDayUpToMidnight) {
             "06/06/1994,    0000, 1.88\r\n");
 }
 
+// 61 and 610 minutes are times whose fraction of an hour times 60 falls just short of the whole
+// minute in binary (9.999999999999964 for 610); the hours x 100 added to it must absorb that, so
+// the file shows 01:01 and 10:10 as the table does.
+TEST_F(HeightsFileContent, EventTimesKeepTheirWholeMinutes) {
+  s.results.tideEvents.fill({});
+  s.results.tideEvents[1] = {61, 1.0};
+  s.results.tideEvents[2] = {610, 2.0};
+  s.results.tideEvents[3] = {1439.5, 1.5};
+  s.results.tideEvents[4] = {1441, 1.1};
+  setReport(s, 1, 2300, 1, 2300, 60);
+  const std::string file = heightsFileOf(s);
+  EXPECT_NE(file.find("\r\n05/06/1994 HW/LW    0101  1.00   1010  2.00   2359  1.50\r\n"), std::string::npos) << file;
+}
+
 TEST_F(HeightsFileContent, TwoDaysGiveTwoWaterLinesAndDatesFollowTheLabel) {
   s.options.dayCount = 2;
   s.portDetails.timeZone = -500;
