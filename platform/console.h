@@ -143,7 +143,6 @@ class Console {
   // As printText, on paper: CR LF line ends, 14-column zones, no wrapping, byte 12 ejects.
   void printerText(std::string_view text, Ending ending = Ending::NewLine);
   void printerTab(int column);  // move the print head to a column (next line when beyond it)
-  int printerColumn() const { return printerChannel_.column(); }
   void tone(double hertz, double ticks);  // ticks of 1/18.2 s
   SystemDate systemDate() const { return today_; }
   // "MM-DD-YYYY"
