@@ -37,17 +37,23 @@ class Run {
   const std::filesystem::path& dir() const { return dir_; }
 
   // Runs `korvanel --headless <arguments>` in the folder; returns the exit status.
-  int exec(const std::string& arguments) {
-    const std::string command = "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + (dir_ / "home").string() +
-                                "' '" KORVANEL_BINARY "' --headless " + arguments + " > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  int exec(const std::string& arguments) { return run("'" KORVANEL_BINARY "' --headless " + arguments); }
+  // Runs the window frontend with no display to open a window on.
+  int execWithoutDisplay(const std::string& arguments) {
+    return run("env -u DISPLAY -u WAYLAND_DISPLAY '" KORVANEL_BINARY "' " + arguments);
   }
   std::string file(const std::string& name) const { return readFile(dir_ / name); }
   // Row r (1-based) of a 30 x 80 screen dump.
   std::string dumpRow(const std::string& name, int r) const { return file(name).substr((r - 1) * 81, 80); }
 
  private:
+  int run(const std::string& program) {
+    const std::string command = "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + (dir_ / "home").string() + "' " +
+                                program + " > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
   std::filesystem::path dir_;
 };
 

@@ -1,5 +1,7 @@
 #include <png.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "run_binary.h"
@@ -52,6 +54,15 @@ TEST(StartUpRun, PrinterTestAndOffLinePrinter) {
   ASSERT_EQ(run.exec("--keys 'Y SPACE' --printer off --screen-dump b.txt"), 0);
   EXPECT_EQ(run.dumpRow("b.txt", 3).substr(34, 19), "Error with printer;");
   EXPECT_EQ(run.dumpRow("b.txt", 4).substr(0, 42), "Ensure printer is switched on and on-line.");
+}
+
+TEST(StartUpRun, NoDisplayForTheWindowSaysSoAndEnds) {
+  e2e::Run run;
+  EXPECT_EQ(run.execWithoutDisplay("--screen-dump d.txt"), 1);
+  EXPECT_EQ(run.dumpRow("d.txt", 1).substr(0, 19), "NOT A VGA SCREEN!!!");
+  const std::string err = run.file("err.txt");
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
 }
 
 TEST(StartUpRun, CommandLineErrorsAreStatusTwo) {
