@@ -9,6 +9,7 @@
 #include "display/height_scale.h"
 #include "display/results.h"
 #include "shell/text_helpers.h"
+#include "shell/units.h"
 
 namespace display {
 
@@ -16,9 +17,6 @@ namespace {
 
 using platform::Point;
 using platform::Shape;
-
-// Feet are converted with 3.28 as a single-precision number, as everywhere in the program.
-constexpr double FeetPerMetre = static_cast<double>(3.28f);
 
 double sampleCountFor(double dayCount) {
   if (dayCount == 2) return 289;
@@ -108,7 +106,7 @@ void setUpGraph(shell::SessionState& state) {
     if (r.heights[k] < g.heightMin) g.heightMin = r.heights[k];
     if (r.heights[k] > g.heightMax) g.heightMax = r.heights[k];
   }
-  state.options.unitFactor = state.options.units == "FT" ? FeetPerMetre : 1;
+  state.options.unitFactor = state.options.units == "FT" ? shell::GraphFeetPerMetre : 1;
   g.displayRange = (g.heightMax - g.heightMin) * state.options.unitFactor;
 
   g.windowHours = state.options.graphWindowHours >= 24 ? 24 : state.options.graphWindowHours;

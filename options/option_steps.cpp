@@ -1,5 +1,7 @@
 #include "options/option_steps.h"
 
+#include "shell/units.h"
+
 namespace options {
 
 namespace {
@@ -21,10 +23,10 @@ void stepWrapping(double& value, Direction direction, double step, double rightT
 void toggleUnits(shell::PredictionOptions& options) {
   bool toFeet = options.units == "M ";
   options.units = toFeet ? "FT" : "M ";
-  options.unitFactor = toFeet ? FeetPerMetre : 1;
+  options.unitFactor = toFeet ? shell::DraughtFeetPerMetre : 1;
   if (options.draughtValue > 0.01) {
-    if (toFeet) options.draughtValue *= FeetPerMetre;
-    else options.draughtValue /= FeetPerMetre;
+    if (toFeet) options.draughtValue *= shell::DraughtFeetPerMetre;
+    else options.draughtValue /= shell::DraughtFeetPerMetre;
   }
 }
 

@@ -8,8 +8,6 @@ namespace options {
 
 enum class Direction { Left, Right };
 
-inline constexpr double FeetPerMetre = 3.28;
-
 // Units toggle between "M " and "FT"; the draught, when one is set, is converted with them.
 void toggleUnits(shell::PredictionOptions& options);
 void stepGraphWindow(shell::PredictionOptions& options, Direction direction);

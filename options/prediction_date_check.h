@@ -9,7 +9,7 @@ struct DateCheck {
   bool valid = false;
 };
 
-// Gregorian rule on real numbers; year 0 counts as a leap year.  Every day 1..31, month 1..12
+// The leap year is the engine's rule (year 0 counts as one).  Every day 1..31, month 1..12
 // and year 0..9999 the screen can reach is valid except the days past the end of their month.
 DateCheck checkPredictionDate(double day, double month, double year);
 

@@ -144,7 +144,6 @@ class Console {
   void printerText(std::string_view text, Ending ending = Ending::NewLine);
   void printerTab(int column);  // move the print head to a column (next line when beyond it)
   void tone(double hertz, double ticks);  // ticks of 1/18.2 s
-  SystemDate systemDate() const { return today_; }
   // "MM-DD-YYYY"
   std::string systemDateText() const;
 
@@ -159,7 +158,6 @@ class Console {
   std::vector<std::uint8_t> rgbImage() const;  // 640 x 480 x 3 bytes in the current palette
   bool screenChanged() const { return changed_; }
   void markPresented() { changed_ = false; }
-  Frontend& frontend() { return frontend_; }
 
   // Frontends deliver key presses here.
   void keyPressed(const KeyPress& key);

@@ -26,7 +26,6 @@ class FilePrinter : public Printer {
     if (out_) std::fclose(out_);
     out_ = nullptr;
   }
-  bool isOpen() const override { return out_ != nullptr; }
   // Flushed at once: the paper holds what was printed even if the program then fails.
   void write(std::string_view bytes) override {
     if (!out_) throw DosError(err::PrinterTimeout, "printer not ready");
@@ -43,7 +42,6 @@ class OffLinePrinter : public Printer {
  public:
   void open() override { throw DosError(err::PrinterTimeout, "printer off line"); }
   void close() override {}
-  bool isOpen() const override { return false; }
   void write(std::string_view) override { throw DosError(err::PrinterTimeout, "printer off line"); }
 };
 

@@ -13,7 +13,6 @@ class Printer {
   // Readies the printer; DosError(err::PrinterTimeout) when it does not answer.
   virtual void open() = 0;
   virtual void close() = 0;
-  virtual bool isOpen() const = 0;
   // DosError(err::DeviceFault) when the bytes cannot be delivered.
   virtual void write(std::string_view bytes) = 0;
 };

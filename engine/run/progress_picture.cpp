@@ -100,7 +100,7 @@ void ProgressPicture::countLines(int lines) {
   linesSinceShown_ += lines;
   if (linesSinceShown_ >= LinesPerShow) {
     linesSinceShown_ = 0;
-    console_.frontend().busy(console_);
+    console_.busy();
   }
 }
 
