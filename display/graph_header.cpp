@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "display/result_texts.h"
-#include "engine/calendar.h"
 #include "shell/text_helpers.h"
 
 namespace display {
@@ -14,7 +13,7 @@ using platform::Point;
 using platform::Shape;
 using shell::formatPicture;
 
-void drawPortRow(platform::Console& console, shell::SessionState& state) {
+void drawPortRow(platform::Console& console, const shell::SessionState& state) {
   console.drawLine(Point{1, 479}, Point{639, 467}, 1, Shape::Box);
   console.paint(Point{320, 476}, 1, 1);
   console.setColor(7);
@@ -34,15 +33,7 @@ void drawPositionRow(platform::Console& console, const shell::PortDetails& p) {
                       p.longitudeHemisphere);
 }
 
-void fillDayDates(shell::SessionState& state) {
-  for (int i = 0; i < 3; ++i) {
-    const engine::CalendarDate date = engine::dateFromDayNumber(state.results.dayNumber + i);
-    state.graph.dayDates[i] = shell::DayDate{date.day, date.month, date.year};
-  }
-}
-
-void drawDayRow(platform::Console& console, shell::SessionState& state) {
-  fillDayDates(state);
+void drawDayRow(platform::Console& console, const shell::SessionState& state) {
   const double windowStart = state.graph.windowStart;
   const int dayInView = 1 + (windowStart > 144) + (windowStart > 288);
   double weekday = state.results.weekdayNumber + (dayInView - 1);
@@ -72,7 +63,7 @@ std::string springsText(double s) {
   return s > 0 ? days + " AFTER SPRINGS" : days + " BEFORE SPRINGS ";
 }
 
-void drawGraphHeader(platform::Console& console, shell::SessionState& state) {
+void drawGraphHeader(platform::Console& console, const shell::SessionState& state) {
   drawPortRow(console, state);
   drawPositionRow(console, state.portDetails);
   drawDayRow(console, state);

@@ -1,6 +1,6 @@
 #pragma once
 // The three header rows above the tide graph: port and time zone, position, and the date of
-// the day in view with the springs or diurnal tide note.  Also fills graph.dayDates.
+// the day in view with the springs or diurnal tide note.
 #include <string>
 
 #include "platform/console.h"
@@ -8,7 +8,7 @@
 
 namespace display {
 
-void drawGraphHeader(platform::Console& console, shell::SessionState& state);
+void drawGraphHeader(platform::Console& console, const shell::SessionState& state);
 
 // The note after the date for a springs offset s (whole days): "  SPRINGS", "  3 DAYS AFTER
 // SPRINGS" ...

@@ -13,7 +13,7 @@ namespace {
 using platform::Ending;
 using shell::formatPicture;
 
-void printHeading(platform::Console& console, shell::SessionState& state) {
+void printHeading(platform::Console& console, const shell::SessionState& state) {
   const shell::PredictionOptions& o = state.options;
   const shell::PortDetails& p = state.portDetails;
   shell::printPortHeading(console, state);
@@ -32,7 +32,7 @@ void printHeading(platform::Console& console, shell::SessionState& state) {
   console.printerText("DAY 1 " + dayDateText(state.graph.dayDates[0]));
 }
 
-void printEvents(platform::Console& console, shell::SessionState& state) {
+void printEvents(platform::Console& console, const shell::SessionState& state) {
   bool day2Header = false, day3Header = false;
   for (const engine::TideEvent& event : state.results.tideEvents) {
     const double t = event.eventTime;
@@ -55,7 +55,7 @@ void printEvents(platform::Console& console, shell::SessionState& state) {
 
 }  // namespace
 
-void printHighLowWaterTable(platform::Console& console, shell::SessionState& state) {
+void printHighLowWaterTable(platform::Console& console, const shell::SessionState& state) {
   printHeading(console, state);
   printEvents(console, state);
   console.printerText("\f");

@@ -24,7 +24,7 @@ void setTablePalette(platform::Console& console) {
   console.setPalette(15, 63, 63, 63);
 }
 
-void drawHeading(platform::Console& console, shell::SessionState& state) {
+void drawHeading(platform::Console& console, const shell::SessionState& state) {
   const shell::PredictionOptions& o = state.options;
   shell::printHeading(console, state);
   console.printAt(6, 5, state.portNumber() + " " + state.portName() + "  " + state.portDetails.countryName);
@@ -40,7 +40,7 @@ void drawHeading(platform::Console& console, shell::SessionState& state) {
 
 // Four entries a row, 20 columns apart: day 1 from row 11, day 2 from row 15 under its
 // header at row 14, day 3 from row 19 under its header at row 18.
-void drawEvents(platform::Console& console, shell::SessionState& state) {
+void drawEvents(platform::Console& console, const shell::SessionState& state) {
   const shell::PredictionOptions& o = state.options;
   int row = 11, column = 3;
   int day2Offset = 0, day3Offset = 0;

@@ -6,7 +6,7 @@
 namespace display {
 
 // Sends the table to the printer, ending with a form feed.
-void printHighLowWaterTable(platform::Console& console, shell::SessionState& state);
+void printHighLowWaterTable(platform::Console& console, const shell::SessionState& state);
 
 // Whether an entry of the event list is shown for the predicted days: empty entries (time or
 // height exactly 0) and events after the last day are left out.

@@ -5,7 +5,8 @@
 
 namespace display {
 
-// Prepares the GraphState from the prediction results and options.
+// Prepares the GraphState from the prediction results and options: scale, window, cursor and
+// the dates of days 1 to 3 that the graph, the table and the heights report show.
 void setUpGraph(shell::SessionState& state);
 // Draws the whole graph screen and runs its key loop; returns when the user leaves it
 // (ENTER, or Q with quitRequested set to 1).

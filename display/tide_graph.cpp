@@ -8,6 +8,7 @@
 #include "display/graph_shading.h"
 #include "display/height_scale.h"
 #include "display/results.h"
+#include "engine/calendar.h"
 #include "shell/text_helpers.h"
 #include "shell/units.h"
 
@@ -119,9 +120,14 @@ void setUpGraph(shell::SessionState& state) {
   g.cursorDay = 1;
   g.cursorMinutes = 0;
   g.cursorHeight = r.heights[1] * state.options.unitFactor;
+
+  for (int i = 0; i < 3; ++i) {
+    const engine::CalendarDate date = engine::dateFromDayNumber(r.dayNumber + i);
+    g.dayDates[i] = shell::DayDate{date.day, date.month, date.year};
+  }
 }
 
-void drawGraphScreen(platform::Console& console, shell::SessionState& state) {
+void drawGraphScreen(platform::Console& console, const shell::SessionState& state) {
   const shell::GraphState& g = state.graph;
   const double unitFactor = state.options.unitFactor;
   console.clearScreen();

@@ -6,7 +6,7 @@
 namespace display {
 
 // One full drawing of the graph screen, without its key loop.
-void drawGraphScreen(platform::Console& console, shell::SessionState& state);
+void drawGraphScreen(platform::Console& console, const shell::SessionState& state);
 // Day, time and height of the cursor on row 3.
 void drawCursorReadout(platform::Console& console, const shell::SessionState& state);
 

@@ -63,7 +63,7 @@ void writeHeightsLines(const shell::SessionState& state, platform::PrintChannel&
   }
 }
 
-void writeHeightsFile(shell::Machine& machine, shell::SessionState& state) {
+void writeHeightsFile(shell::Machine& machine, const shell::SessionState& state) {
   platform::Console& console = machine.console;
   console.clearScreen();
   shell::drawFrame(console);

@@ -17,6 +17,6 @@ void writeHeightsLines(const shell::SessionState& state, platform::PrintChannel&
 
 // The dialogue for the file name, then the file, written whole or not at all.  File errors
 // go to the error context in force (the report's).
-void writeHeightsFile(shell::Machine& machine, shell::SessionState& state);
+void writeHeightsFile(shell::Machine& machine, const shell::SessionState& state);
 
 }  // namespace heights

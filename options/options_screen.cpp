@@ -35,9 +35,9 @@ std::string draughtWithUnit(const shell::PredictionOptions& options) {
   return formatPicture(options.draughtValue, "###.#") + " (" + options.units + ")";
 }
 
-void drawScreen(Console& console, SessionState& state) {
-  shell::PredictionOptions& options = state.options;
-  shell::PredictionDate& date = options.predictionDate;
+void drawScreen(Console& console, const SessionState& state) {
+  const shell::PredictionOptions& options = state.options;
+  const shell::PredictionDate& date = options.predictionDate;
   console.clearScreen();
   shell::drawFrame(console);
   console.drawLine(Point{1.5, 20}, Point{79.5, 20});

@@ -13,12 +13,13 @@ namespace key = platform::keycode;
 
 namespace {
 
-void waitForTrappedKey(Machine& machine, SessionState& state) {
+// The console's key trap sets pendingKey while idle() waits.
+void waitForTrappedKey(Machine& machine, const SessionState& state) {
   while (state.pendingKey == 0) machine.console.idle();
 }
 
-void printStatusPanel(platform::Console& con, SessionState& state) {
-  auto& port = state.portDetails;
+void printStatusPanel(platform::Console& con, const SessionState& state) {
+  const auto& port = state.portDetails;
   printInColour(con, 6, 21, "Current selection " + state.portName(), 15);
   if (state.options.dateChosen == 1) {
     const auto& date = state.options.predictionDate;

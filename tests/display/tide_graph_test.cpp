@@ -214,6 +214,19 @@ TEST(TideGraphHeader, DayInViewGivesTheDateWeekdayAndSpringsOffset) {
   }
 }
 
+TEST(TideGraphSetUp, DatesTheThreeDaysAcrossTheYearEnd) {
+  GraphRun g("");
+  g.h.state.results.dayNumber = engine::computeDayNumber(31, 12, 1999);
+  display::setUpGraph(g.h.state);
+  const auto& dates = g.h.state.graph.dayDates;
+  const double expected[3][3] = {{31, 12, 1999}, {1, 1, 2000}, {2, 1, 2000}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(dates[i].day, expected[i][0]) << "day " << i + 1;
+    EXPECT_EQ(dates[i].month, expected[i][1]) << "day " << i + 1;
+    EXPECT_EQ(dates[i].year, expected[i][2]) << "day " << i + 1;
+  }
+}
+
 TEST(TideGraphHeader, SpringsTexts) {
   const struct {
     double s;
