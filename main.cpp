@@ -6,12 +6,12 @@
 #include <iostream>
 #include <sstream>
 
-#include "engine/run/prediction_run.h"
 #include "heights/heights_report.h"
 #include "help/help_viewer.h"
 #include "options/options_screen.h"
 #include "platform/frontends.h"
 #include "portdata/data_selection.h"
+#include "prediction/prediction_run.h"
 #include "shell/command_line.h"
 #include "shell/error_handling.h"
 #include "shell/main_menu.h"
@@ -73,7 +73,7 @@ int run(const shell::CommandLine& cl) {
   console.setTrapSink([&state](int code) { state.pendingKey = code; });
   shell::Machine machine{console, files};
 
-  const shell::Activities activities{portdata::selectInputData, options::runOptionsScreen, engine::runPrediction,
+  const shell::Activities activities{portdata::selectInputData, options::runOptionsScreen, prediction::runPrediction,
                                      heights::runHeightsReport, help::runHelp};
   try {
     // Without a display there is no keyboard either: the printer question cannot be asked,

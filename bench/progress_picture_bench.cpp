@@ -6,11 +6,11 @@
 
 #include "engine/calendar.h"
 #include "engine/constituent_codes.h"
-#include "engine/run/progress_picture.h"
-#include "engine/run/progress_screen.h"
 #include "engine/run_engine.h"
 #include "platform/console.h"
 #include "platform/headless_frontend.h"
+#include "prediction/progress_picture.h"
+#include "prediction/progress_screen.h"
 #include "shell/session_state.h"
 
 namespace {
@@ -58,8 +58,8 @@ const double FirstDay = engine::computeDayNumber(15, 6, 2026);
 void ThreeDaysWithPicture(benchmark::State& bench) {
   HeadlessPc pc;
   for (auto _ : bench) {
-    engine::ProgressPicture picture(pc.console);
-    engine::drawProgressScreen(pc.console, pc.state, picture);
+    prediction::ProgressPicture picture(pc.console);
+    prediction::drawProgressScreen(pc.console, pc.state, picture);
     engine::runEngine(pc.state.constituents, pc.state.harmonics, FirstDay, 3, 60, pc.state.results, &picture);
     benchmark::DoNotOptimize(pc.console.pixels().data());
   }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/engine_error.h"
 #include "engine/floor_mod.h"
-#include "platform/dos_error.h"
 
 namespace engine {
 
@@ -42,7 +42,7 @@ double weekdayNumber(double dayNumber) { return floorMod(dayNumber - 2, 7) + 1; 
 double dayOfYear(double day, double month, double leapYear) {
   static constexpr double daysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
   const int m = static_cast<int>(month);
-  if (m < 1 || m > 12) throw platform::DosError(platform::err::IndexOutsideTable);
+  if (m < 1 || m > 12) throw EngineError();
   double result = day + daysBefore[m - 1];
   if (m >= 3) result += leapYear;
   return result;

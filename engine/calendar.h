@@ -14,8 +14,8 @@ CalendarDate dateFromDayNumber(double dayNumber);
 // 1 = Monday ... 7 = Sunday.
 double weekdayNumber(double dayNumber);
 
-// 1 for 1 January; leapYear is 1 in a leap year, else 0.  A month outside 1..12 raises the
-// "index outside a table" error.
+// 1 for 1 January; leapYear is 1 in a leap year, else 0.  A month outside 1..12 raises
+// EngineError (index outside a table).
 double dayOfYear(double day, double month, double leapYear);
 
 // 1 when the year is a Gregorian leap year, else 0.

@@ -4,11 +4,9 @@
 #include <array>
 #include <string>
 
-#include "platform/one_based_table.h"
+#include "engine/one_based_table.h"
 
 namespace engine {
-
-using platform::OneBasedTable;
 
 inline constexpr int ConstituentCount = 250;
 inline constexpr int HeightSampleCount = 435;   // 3 days x 145 samples, 10 minutes apart

@@ -27,6 +27,7 @@ inline void constituentFile(const std::uint8_t* data, std::size_t size) {
     const auto table = portdata::readConstituentRecords(file);
     require(table.speed.size() == 250);
   } catch (const platform::DosError&) {
+  } catch (const engine::EngineError&) {
   }
 }
 
@@ -38,6 +39,7 @@ inline void countryFile(const std::uint8_t* data, std::size_t size) {
     require(table.count >= 0 && table.count <= 55 && table.codes.size() == 55);
     require(table.names.size() >= table.count);
   } catch (const platform::DosError&) {
+  } catch (const engine::EngineError&) {
   }
 }
 
@@ -50,6 +52,7 @@ inline void portFile(const std::uint8_t* data, std::size_t size) {
     require(list.listSize >= list.count && static_cast<long>(list.listSize) % 20 == 0);
     require(list.numbers.size() == list.listSize && list.names.size() == list.listSize);
   } catch (const platform::DosError&) {
+  } catch (const engine::EngineError&) {
   }
 }
 

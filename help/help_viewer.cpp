@@ -55,6 +55,8 @@ void runHelp(shell::Machine& machine, shell::SessionState& state) {
   } catch (const platform::DosError& error) {
     // The file was closed as the error left showHelp; the context shows the message.
     shell::handleError(machine, state, error);
+  } catch (const engine::EngineError& error) {
+    shell::handleError(machine, state, shell::programError(error));
   }
 }
 

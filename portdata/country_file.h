@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/one_based_table.h"
 #include "platform/dos_file_system.h"
-#include "platform/one_based_table.h"
 #include "shell/machine.h"
 #include "shell/session_state.h"
 
@@ -13,8 +13,8 @@ namespace portdata {
 // The codes have their 55 fixed places; the names as many places as the file holds (the 55
 // start-up places when it holds one country or none).
 struct CountryTable {
-  platform::OneBasedTable<std::int16_t> codes{shell::CountryCodePlaces, 0};
-  platform::OneBasedTable<std::string> names{shell::CountryCodePlaces};
+  engine::OneBasedTable<std::int16_t> codes{shell::CountryCodePlaces, 0};
+  engine::OneBasedTable<std::string> names{shell::CountryCodePlaces};
   double count = 0;
 };
 

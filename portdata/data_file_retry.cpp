@@ -19,6 +19,8 @@ void readWithRetry(shell::Machine& machine, shell::SessionState& state, shell::E
     } catch (const platform::DosError& e) {
       // Shows the message and returns to the prompt below, or ends the program.
       shell::handleError(machine, state, e, shell::ErrorDetails{recordCounter, path});
+    } catch (const engine::EngineError& e) {
+      shell::handleError(machine, state, shell::programError(e), shell::ErrorDetails{recordCounter, path});
     }
     machine.console.locate(27, 20);
     state.quitRequested = 0;

@@ -70,8 +70,8 @@ void readChosenRecord(RecordReader& reader, shell::PortDetails& details, engine:
   const double eventCount = reader.scaled();
   if (eventCount == 0) set.eventMeanLevel = set.heightMeanLevel;
 
-  auto readTriples = [&](double count, platform::OneBasedTable<double>& amplitude,
-                         platform::OneBasedTable<double>& phase, bool copyToEvents) {
+  auto readTriples = [&](double count, engine::OneBasedTable<double>& amplitude,
+                         engine::OneBasedTable<double>& phase, bool copyToEvents) {
     for (double i = 1; i <= count; ++i) {
       const double k = reader.plain();
       const bool valid = isConstituentNumber(k);
@@ -108,11 +108,15 @@ HarmonicRecordStatus readHarmonicRecord(platform::InputFile& file, double portIn
     for (double i = 1; i < portIndex; ++i) recordPassed(reader.skipRecord());
   } catch (const platform::DosError&) {
     return HarmonicRecordStatus::Missing;
+  } catch (const engine::EngineError&) {
+    return HarmonicRecordStatus::Missing;
   }
   if (file.atEnd()) return HarmonicRecordStatus::Missing;
   try {
     readChosenRecord(reader, details, set);
   } catch (const platform::DosError&) {
+    return HarmonicRecordStatus::Incomplete;
+  } catch (const engine::EngineError&) {
     return HarmonicRecordStatus::Incomplete;
   }
   return HarmonicRecordStatus::Complete;
@@ -125,8 +129,8 @@ void derivePosition(shell::PortDetails& details) {
   splitPosition(details.longitude, details.longitudeDegrees, details.longitudeMinutes);
 }
 
-void findCountryName(shell::PortDetails& details, const platform::OneBasedTable<std::int16_t>& codes,
-                     const platform::OneBasedTable<std::string>& names, double count) {
+void findCountryName(shell::PortDetails& details, const engine::OneBasedTable<std::int16_t>& codes,
+                     const engine::OneBasedTable<std::string>& names, double count) {
   details.countryName.clear();
   for (long i = 1; i <= count; ++i)
     if (codes[i] == details.countryCode) details.countryName = names[i];

@@ -12,9 +12,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/one_based_table.h"
 #include "engine/tide_data.h"
 #include "platform/dos_file_system.h"
-#include "platform/one_based_table.h"
 #include "shell/session_state.h"
 
 namespace portdata {
@@ -41,7 +41,7 @@ void derivePosition(shell::PortDetails& details);
 
 // countryName := the name of the last of the first `count` country entries whose code equals
 // countryCode; empty when none does.
-void findCountryName(shell::PortDetails& details, const platform::OneBasedTable<std::int16_t>& codes,
-                     const platform::OneBasedTable<std::string>& names, double count);
+void findCountryName(shell::PortDetails& details, const engine::OneBasedTable<std::int16_t>& codes,
+                     const engine::OneBasedTable<std::string>& names, double count);
 
 }  // namespace portdata

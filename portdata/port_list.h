@@ -2,8 +2,8 @@
 // The port data file PD.DAT: a count N, then N records of port number and port name.
 #include <string>
 
+#include "engine/one_based_table.h"
 #include "platform/dos_file_system.h"
-#include "platform/one_based_table.h"
 #include "shell/machine.h"
 #include "shell/session_state.h"
 
@@ -16,8 +16,8 @@ inline constexpr long MaxPorts = 400;
 // Both tables have the list size L places: N rounded up to a multiple of 20; entries N+1 to L
 // are empty.
 struct PortList {
-  platform::OneBasedTable<std::string> numbers;
-  platform::OneBasedTable<std::string> names;
+  engine::OneBasedTable<std::string> numbers;
+  engine::OneBasedTable<std::string> names;
   double count = 0;     // N
   double listSize = 0;  // L
 };

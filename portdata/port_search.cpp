@@ -24,7 +24,7 @@ std::string typedLine(platform::Console& con, const shell::SessionState& state, 
 }
 
 bool search(shell::SessionState& state, const std::string& text,
-            const platform::OneBasedTable<std::string>& entries) {
+            const engine::OneBasedTable<std::string>& entries) {
   for (long i = 1; i <= state.portCount; ++i) {
     if (equalIgnoringCase(text, entries[i])) {
       state.portIndex = static_cast<double>(i);

@@ -62,6 +62,8 @@ const char* heightsLine(int number) {
 
 }  // namespace
 
+platform::DosError programError(const engine::EngineError&) { return platform::DosError(err::IndexOutsideTable); }
+
 std::string printItem(double number) { return generalNumber(number); }
 
 void setErrorContext(SessionState& state, ErrorContext context) { state.errorContext = context; }

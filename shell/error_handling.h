@@ -1,10 +1,12 @@
 #pragma once
-// Errors as the program sees them.  Operations throw platform::DosError; an activity runs its
-// risky steps through guarded(), which hands the error to the context in force.  The context
+// Errors as the program sees them.  Operations throw platform::DosError, the engine (and every
+// table) engine::EngineError, which programError turns into its number; an activity runs its
+// risky steps through guarded(), which hands either to the context in force.  The context
 // either shows its message and says how to go on (ErrorAction), or ends the program
 // (throws ProgramEnd), or returns to the main menu (throws ReturnToMainMenu).
 #include <string>
 
+#include "engine/engine_error.h"
 #include "platform/dos_error.h"
 #include "shell/machine.h"
 #include "shell/session_state.h"
@@ -37,6 +39,9 @@ void setErrorContext(SessionState& state, ErrorContext context);
 ErrorAction handleError(Machine& machine, SessionState& state, const platform::DosError& error,
                         const ErrorDetails& details = {});
 
+// The program's error for an engine error: an index outside a table is error 9.
+platform::DosError programError(const engine::EngineError& error);
+
 // Runs one risky step.  Returns true when it ran to its end, false when it failed and the
 // context says to skip it; any other way on is thrown as ErrorJump.
 struct ErrorJump {
@@ -49,6 +54,10 @@ bool guarded(Machine& machine, SessionState& state, Step&& step, const ErrorDeta
     return true;
   } catch (const platform::DosError& e) {
     ErrorAction action = handleError(machine, state, e, details);
+    if (action == ErrorAction::Skip) return false;
+    throw ErrorJump{action};
+  } catch (const engine::EngineError& e) {
+    ErrorAction action = handleError(machine, state, programError(e), details);
     if (action == ErrorAction::Skip) return false;
     throw ErrorJump{action};
   }

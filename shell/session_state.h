@@ -7,15 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/one_based_table.h"
 #include "engine/tide_data.h"
 #include "platform/console.h"
 #include "platform/image_block.h"
-#include "platform/one_based_table.h"
 #include "shell/error_context.h"
 
 namespace shell {
 
-using platform::OneBasedTable;
+using engine::OneBasedTable;
 
 struct PortDetails {
   double countryCode = 0;

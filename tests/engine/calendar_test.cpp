@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/engine_error.h"
 #include "engine/floor_mod.h"
-#include "platform/dos_error.h"
 
 namespace engine {
 namespace {
@@ -59,8 +59,8 @@ TEST(Calendar, DayOfYear) {
   EXPECT_EQ(dayOfYear(29, 2, 1), 60);  // the leap flag counts from March only
   EXPECT_EQ(dayOfYear(31, 12, 1), 366);
   EXPECT_EQ(dayOfYear(31, 12, 0), 365);
-  EXPECT_THROW(dayOfYear(1, 13, 0), platform::DosError);
-  EXPECT_THROW(dayOfYear(1, 0, 0), platform::DosError);
+  EXPECT_THROW(dayOfYear(1, 13, 0), EngineError);
+  EXPECT_THROW(dayOfYear(1, 0, 0), EngineError);
 }
 
 TEST(Calendar, LeapYearFlagFollowsTheGregorianRule) {

@@ -6,6 +6,7 @@
 #include "portdata/country_file.h"
 #include "portdata/port_list.h"
 #include "portdata_fixture.h"
+#include "shell/error_handling.h"
 
 using portdata_test::inputOf;
 namespace err = platform::err;
@@ -17,6 +18,8 @@ int errorOf(const std::function<void()>& read) {
     read();
   } catch (const platform::DosError& e) {
     return e.number;
+  } catch (const engine::EngineError& e) {
+    return shell::programError(e).number;
   }
   return 0;
 }

@@ -165,8 +165,8 @@ TEST(PortPosition, HemispheresDegreesAndMinutes) {
 }
 
 TEST(PortCountry, LastMatchWinsAndNoMatchIsEmpty) {
-  platform::OneBasedTable<std::int16_t> codes(55, 0);
-  platform::OneBasedTable<std::string> names(55);
+  engine::OneBasedTable<std::int16_t> codes(55, 0);
+  engine::OneBasedTable<std::string> names(55);
   codes[1] = 826, names[1] = "FIRST";
   codes[2] = 250, names[2] = "FRANCE";
   codes[3] = 826, names[3] = "SECOND";

@@ -7,16 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/prediction_run.h"
-#include "engine/run/progress_picture.h"
-#include "engine/run/progress_screen.h"
 #include "engine/run_engine.h"
+#include "prediction/prediction_run.h"
+#include "prediction/progress_picture.h"
+#include "prediction/progress_screen.h"
 #include "support/screen_harness.h"
 
 namespace {
 
 using engine::ProgressDisplay;
-using engine::ProgressPicture;
+using prediction::ProgressPicture;
 using shell::SessionState;
 using testing_support::ScreenHarness;
 
@@ -101,7 +101,7 @@ TEST(ProgressScreen, HeaderPhaseLinesAndPicture) {
   ScreenHarness h;
   singleConstituent(h.state);
   ProgressPicture picture(h.console());
-  engine::drawProgressScreen(h.console(), h.state, picture);
+  prediction::drawProgressScreen(h.console(), h.state, picture);
 
   EXPECT_EQ(h.text(3, 3, 9), "TITLE ONE");
   EXPECT_EQ(h.text(7, 7, 38), "PREDICTING FOR ANYPORT FROM 31/12/1999");
@@ -134,7 +134,7 @@ TEST(ProgressScreen, ThreeDaysNumberTheDaysAndHighlightThePhases) {
   ScreenHarness h;
   singleConstituent(h.state);
   ProgressPicture picture(h.console());
-  engine::drawProgressScreen(h.console(), h.state, picture);
+  prediction::drawProgressScreen(h.console(), h.state, picture);
   Watcher watcher(picture, h);
   engine::runEngine(h.state.constituents, h.state.harmonics, 730547, 3, 0, h.state.results, &watcher);
 
@@ -184,7 +184,7 @@ TEST(ProgressScreen, ShipSinksOneStepPerReportedStage) {
     ScreenHarness h;
     singleConstituent(h.state);
     ProgressPicture picture(h.console());
-    engine::drawProgressScreen(h.console(), h.state, picture);
+    prediction::drawProgressScreen(h.console(), h.state, picture);
     engine::runEngine(h.state.constituents, h.state.harmonics, 730547, c.dayCount, 0, h.state.results, &picture);
     const double sunk = c.steps * 0.16;
     EXPECT_EQ(pixelAt(h, 39.6, 18.65 - sunk), 2);  // green light
@@ -197,7 +197,7 @@ TEST(ProgressScreen, FullEventListShowsLimit) {
   ScreenHarness h;
   chooseTestPort(h.state);  // no constituent at all: an event at every search start
   ProgressPicture picture(h.console());
-  engine::drawProgressScreen(h.console(), h.state, picture);
+  prediction::drawProgressScreen(h.console(), h.state, picture);
   bool full = engine::runEngine(h.state.constituents, h.state.harmonics, 730547, 3, 0, h.state.results, &picture);
   EXPECT_TRUE(full);
   EXPECT_EQ(h.text(28, 63, 14), "LIMIT/LW FOUND");
@@ -215,7 +215,7 @@ TEST(PredictionRun, ComputesOnlyWhenNoPredictionIsValid) {
   ScreenHarness h("ENTER ENTER ENTER ENTER");
   singleConstituent(h.state);
   h.state.errorContext = shell::ErrorContext::Ignore;
-  ASSERT_TRUE(h.run(engine::runPrediction));
+  ASSERT_TRUE(h.run(prediction::runPrediction));
   EXPECT_EQ(h.state.predictionMade, 1);
   EXPECT_EQ(h.state.results.dayNumber, 730547);
   EXPECT_EQ(h.state.results.weekdayNumber, 5);
@@ -227,7 +227,7 @@ TEST(PredictionRun, ComputesOnlyWhenNoPredictionIsValid) {
 
   // Again, as F3 a second time or F4: the results are shown as they stand.
   h.state.results.heights[1] = 99;
-  ASSERT_TRUE(h.run(engine::runPrediction));
+  ASSERT_TRUE(h.run(prediction::runPrediction));
   EXPECT_EQ(h.state.results.heights[1], 99);
   EXPECT_EQ(h.frontend().tones().size(), 1u);
 }
@@ -245,7 +245,7 @@ TEST(PredictionRun, ErrorContextAfterTheSunTimes) {
     singleConstituent(h.state);
     h.state.portDetails.latitude = c.latitude;
     h.state.errorContext = shell::ErrorContext::Ignore;
-    h.run(engine::runPrediction);
+    h.run(prediction::runPrediction);
     EXPECT_EQ(h.state.errorContext, c.after);
   }
 }

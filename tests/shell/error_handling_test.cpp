@@ -124,3 +124,13 @@ TEST(ErrorContexts, GuardedSkipsOrJumps) {
     EXPECT_THROW(shell::guarded(m, s, [] { throw platform::DosError(53); }), shell::ErrorJump);
   });
 }
+
+// A table index the engine refuses reaches the contexts as error 9, as any other failure would.
+TEST(ErrorContexts, GuardedShowsAnEngineErrorAsNumberNine) {
+  ScreenHarness h;
+  h.run([](shell::Machine& m, shell::SessionState& s) {
+    s.errorContext = ErrorContext::HelpFile;
+    EXPECT_THROW(shell::guarded(m, s, [&] { s.results.tideEvents[37]; }), shell::ErrorJump);
+  });
+  EXPECT_EQ(h.text(25, 20, 24), "ERROR WITH HELP FILE  9 ");
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/error_handling.h"
 #include "support/screen_harness.h"
 
 using testing_support::HarnessOptions;
@@ -30,12 +31,12 @@ TEST(SessionState, StartUpValues) {
 
 TEST(SessionState, TablesRaiseIndexErrorOutsideTheirPlaces) {
   shell::SessionState s;
-  EXPECT_THROW(s.countryCodes[56], platform::DosError);
-  EXPECT_THROW(s.portNames.at(0.0), platform::DosError);
+  EXPECT_THROW(s.countryCodes[56], engine::EngineError);
+  EXPECT_THROW(s.portNames.at(0.0), engine::EngineError);
   try {
     s.results.tideEvents[37];
     FAIL();
-  } catch (const platform::DosError& e) {
-    EXPECT_EQ(e.number, platform::err::IndexOutsideTable);
+  } catch (const engine::EngineError& e) {
+    EXPECT_EQ(shell::programError(e).number, platform::err::IndexOutsideTable);
   }
 }

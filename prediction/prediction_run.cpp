@@ -1,17 +1,17 @@
 // F3: compute the prediction when none is valid, with the progress picture on the screen, then
 // hand over to the tide graph and the high and low water table.  F4 comes here too and, with a
 // valid prediction, goes straight to the results.
-#include "engine/run/prediction_run.h"
+#include "prediction/prediction_run.h"
 
 #include "display/results.h"
 #include "engine/calendar.h"
-#include "engine/run/progress_picture.h"
-#include "engine/run/progress_screen.h"
 #include "engine/run_engine.h"
 #include "engine/sun_times.h"
+#include "prediction/progress_picture.h"
+#include "prediction/progress_screen.h"
 #include "shell/error_handling.h"
 
-namespace engine {
+namespace prediction {
 
 namespace {
 
@@ -21,18 +21,18 @@ void computePrediction(shell::Machine& machine, shell::SessionState& state) {
 
   const shell::PredictionOptions& options = state.options;
   const shell::PredictionDate& date = options.predictionDate;
-  PredictionResults& results = state.results;
-  results.dayNumber = computeDayNumber(date.day, date.month, date.year);
-  results.weekdayNumber = weekdayNumber(results.dayNumber);
-  results.dayOfYear = dayOfYear(date.day, date.month, options.leapYear);
+  engine::PredictionResults& results = state.results;
+  results.dayNumber = engine::computeDayNumber(date.day, date.month, date.year);
+  results.weekdayNumber = engine::weekdayNumber(results.dayNumber);
+  results.dayOfYear = engine::dayOfYear(date.day, date.month, options.leapYear);
 
   const shell::PortDetails& port = state.portDetails;
-  if (computeSunTimes(results.dayNumber, results.dayOfYear, options.leapYear, port.latitude, port.longitude,
+  if (engine::computeSunTimes(results.dayNumber, results.dayOfYear, options.leapYear, port.latitude, port.longitude,
                       port.timeZone, results.sun))
     shell::setErrorContext(state, shell::ErrorContext::None);
 
   // runEngine starts the event list afresh.
-  runEngine(state.constituents, state.harmonics, results.dayNumber, options.dayCount,
+  engine::runEngine(state.constituents, state.harmonics, results.dayNumber, options.dayCount,
             options.daylightSavingMinutes, results, &picture);
   machine.console.clearScreen();
 }
@@ -47,4 +47,4 @@ void runPrediction(shell::Machine& machine, shell::SessionState& state) {
   display::showHighLowWaterTable(machine, state);
 }
 
-}  // namespace engine
+}  // namespace prediction

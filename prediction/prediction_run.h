@@ -2,8 +2,8 @@
 #include "shell/machine.h"
 #include "shell/session_state.h"
 
-namespace engine {
+namespace prediction {
 
 void runPrediction(shell::Machine& machine, shell::SessionState& state);
 
-}  // namespace engine
+}  // namespace prediction

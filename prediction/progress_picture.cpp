@@ -1,11 +1,11 @@
-#include "engine/run/progress_picture.h"
+#include "prediction/progress_picture.h"
 
 #include <cmath>
 
 #include "engine/tide_data.h"
 #include "shell/text_helpers.h"
 
-namespace engine {
+namespace prediction {
 
 namespace {
 
@@ -149,8 +149,8 @@ void ProgressPicture::limitReached() { console_.printAt(28, 63, "LIMIT"); }
 void ProgressPicture::constituentDone(int k) {
   if (shipStep_ != 0 && k % 25 == 0) shipStep();
   fanLines((phase1Count_ + k) / 22.05, 18);
-  if (k == ConstituentCount) {
-    phase1Count_ += ConstituentCount;
+  if (k == engine::ConstituentCount) {
+    phase1Count_ += engine::ConstituentCount;
     shipStep_ = SinkPerStep;
   }
 }
@@ -169,4 +169,4 @@ void ProgressPicture::searchStarted() { shipStep(); }
 
 void ProgressPicture::runFinished() { console_.tone(384, 5); }
 
-}  // namespace engine
+}  // namespace prediction

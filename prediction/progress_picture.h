@@ -8,9 +8,9 @@
 #include "engine/progress_display.h"
 #include "platform/console.h"
 
-namespace engine {
+namespace prediction {
 
-class ProgressPicture : public ProgressDisplay {
+class ProgressPicture : public engine::ProgressDisplay {
  public:
   explicit ProgressPicture(platform::Console& console) : console_(console) {}
 
@@ -44,4 +44,4 @@ class ProgressPicture : public ProgressDisplay {
   int linesSinceShown_ = 0;
 };
 
-}  // namespace engine
+}  // namespace prediction

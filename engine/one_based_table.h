@@ -1,15 +1,15 @@
 #pragma once
-// Every table of the program is indexed from 1.  Access outside the places raises the
-// "index outside a table" error, so a data file with too many records fails through the
-// error contexts instead of writing past an array.
+// Every table of the program is indexed from 1.  Access outside the places raises EngineError
+// (index outside a table), so a data file with too many records fails through the error
+// contexts instead of writing past an array.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
 
-#include "platform/dos_error.h"
+#include "engine/engine_error.h"
 
-namespace platform {
+namespace engine {
 
 template <typename T>
 class OneBasedTable {
@@ -24,9 +24,11 @@ class OneBasedTable {
 
   T& operator[](long i) { return items_[checked(i)]; }
   const T& operator[](long i) const { return items_[checked(i)]; }
-  // Indexes held as reals (the program's counters are reals) are taken by their whole part.
-  T& at(double i) { return items_[checked(toIndex(i))]; }
-  const T& at(double i) const { return items_[checked(toIndex(i))]; }
+  // Indexes held as reals (the program's counters are reals) are rounded to the nearest whole
+  // number, halves up: 2.5 is place 3, 0.5 place 1, 0.49 is outside.  NaN, infinities and
+  // anything that does not round into the places are refused before any conversion.
+  T& at(double i) { return items_[checked(i)]; }
+  const T& at(double i) const { return items_[checked(i)]; }
 
   typename std::vector<T>::iterator begin() { return items_.begin(); }
   typename std::vector<T>::iterator end() { return items_.end(); }
@@ -34,12 +36,17 @@ class OneBasedTable {
   typename std::vector<T>::const_iterator end() const { return items_.end(); }
 
  private:
-  static long toIndex(double i) { return std::isfinite(i) ? static_cast<long>(std::floor(i + 0.5)) : 0; }
+  std::size_t checked(double i) const {
+    const double place = std::floor(i + 0.5);
+    // Written so that NaN fails too.
+    if (!(place >= 1 && place <= static_cast<double>(items_.size()))) throw EngineError();
+    return static_cast<std::size_t>(place) - 1;
+  }
   std::size_t checked(long i) const {
-    if (i < 1 || static_cast<std::size_t>(i) > items_.size()) throw DosError(err::IndexOutsideTable);
+    if (i < 1 || static_cast<std::size_t>(i) > items_.size()) throw EngineError();
     return static_cast<std::size_t>(i - 1);
   }
   std::vector<T> items_;
 };
 
-}  // namespace platform
+}  // namespace engine

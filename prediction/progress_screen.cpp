@@ -1,9 +1,9 @@
-#include "engine/run/progress_screen.h"
+#include "prediction/progress_screen.h"
 
 #include "shell/frame.h"
 #include "shell/text_helpers.h"
 
-namespace engine {
+namespace prediction {
 
 namespace {
 constexpr int Highlight = 12;
@@ -35,4 +35,4 @@ void drawProgressScreen(platform::Console& console, const shell::SessionState& s
   shell::printHeading(console, state);
 }
 
-}  // namespace engine
+}  // namespace prediction
