@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "display/result_texts.h"
+#include "shell/position_text.h"
 #include "shell/text_helpers.h"
 
 namespace display {
@@ -26,11 +27,7 @@ void drawPortRow(platform::Console& console, const shell::SessionState& state) {
 }
 
 void drawPositionRow(platform::Console& console, const shell::PortDetails& p) {
-  console.printAt(2, 4,
-                  p.countryName + "    LAT" + formatPicture(p.latitudeDegrees, "###") +
-                      formatPicture(p.latitudeMinutes, "###") + " " + p.latitudeHemisphere + "  LONG" +
-                      formatPicture(p.longitudeDegrees, "####") + formatPicture(p.longitudeMinutes, "###") + " " +
-                      p.longitudeHemisphere);
+  console.printAt(2, 4, p.countryName + "    " + shell::positionText(p));
 }
 
 void drawDayRow(platform::Console& console, const shell::SessionState& state) {

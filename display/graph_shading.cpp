@@ -1,6 +1,7 @@
 #include "display/graph_shading.h"
 
 #include "display/height_scale.h"
+#include "shell/palettes.h"
 
 namespace display {
 
@@ -8,24 +9,6 @@ namespace {
 
 using platform::Point;
 using platform::Shape;
-
-// Mode 1 is for monochrome use: every drawing colour becomes the same grey on black.
-void setMonochromePalette(platform::Console& console) {
-  console.setPalette(0, 0, 0, 0);
-  for (int attribute : {5, 7, 12, 2, 15, 10}) console.setPalette(attribute, 42, 42, 42);
-}
-
-// Attributes 1, 6 and 9 keep their start-up colours, so the background (night), twilight and
-// daylight show as three blues.
-void setColourPalette(platform::Console& console) {
-  console.setPalette(0, 0, 0, 40);
-  console.setPalette(7, 42, 42, 42);
-  console.setPalette(12, 63, 0, 0);
-  console.setPalette(2, 0, 42, 0);
-  console.setPalette(15, 63, 63, 63);
-  console.setPalette(5, 42, 0, 42);
-  console.setPalette(10, 0, 63, 0);
-}
 
 void fillBand(platform::Console& console, double x1, double x2, int attribute) {
   console.drawLine(Point{x1, PlotBottom}, Point{x2, PlotTop}, attribute, Shape::Box);
@@ -65,10 +48,10 @@ void shadePlot(platform::Console& console, const shell::SessionState& state) {
 
 void colourAndShadePlot(platform::Console& console, const shell::SessionState& state) {
   if (state.daylightMode == 1) {
-    setMonochromePalette(console);
+    shell::setPalette(console, shell::MonochromeChartPalette);
     return;
   }
-  setColourPalette(console);
+  shell::setPalette(console, shell::ChartPalette);
   shadePlot(console, state);
 }
 

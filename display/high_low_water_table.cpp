@@ -5,6 +5,7 @@
 #include "display/results.h"
 #include "shell/error_handling.h"
 #include "shell/frame.h"
+#include "shell/palettes.h"
 #include "shell/text_helpers.h"
 
 namespace display {
@@ -12,17 +13,6 @@ namespace display {
 namespace {
 
 using shell::formatPicture;
-
-void setTablePalette(platform::Console& console) {
-  console.setPalette(0, 0, 0, 40);
-  console.setPalette(1, 0, 0, 0);
-  console.setPalette(5, 42, 0, 42);
-  console.setPalette(2, 0, 42, 0);
-  console.setPalette(12, 63, 0, 0);
-  console.setPalette(7, 42, 42, 42);
-  console.setPalette(10, 0, 63, 0);
-  console.setPalette(15, 63, 63, 63);
-}
 
 void drawHeading(platform::Console& console, const shell::SessionState& state) {
   const shell::PredictionOptions& o = state.options;
@@ -93,7 +83,9 @@ bool eventShown(const engine::TideEvent& event, double dayCount) {
 void showHighLowWaterTable(shell::Machine& machine, shell::SessionState& state) {
   platform::Console& console = machine.console;
   console.clearScreen();
-  setTablePalette(console);
+  // The graph's colours (in colour even after a monochrome graph), with attribute 1 black.
+  shell::setPalette(console, shell::ChartPalette);
+  console.setPalette(1, 0, 0, 0);
   console.setColor(7);
   shell::drawFrame(console);
   drawHeading(console, state);

@@ -11,10 +11,6 @@
 
 namespace platform {
 
-namespace {
-constexpr int ZoneStarts[] = {1, 15, 29, 43, 57, 71};
-}  // namespace
-
 Console::Console(Frontend& frontend, std::unique_ptr<Printer> printer, SystemDate today)
     : frontend_(frontend),
       printer_(printer ? std::move(printer) : makeOffLinePrinter()),
@@ -103,13 +99,11 @@ void Console::newLine() {
 }
 
 void Console::nextZone() {
-  for (int start : ZoneStarts) {
-    if (start > column_) {
-      column_ = start;
-      return;
-    }
-  }
-  newLine();
+  const int next = nextZoneStart(column_);
+  if (next == 0)
+    newLine();
+  else
+    column_ = next;
 }
 
 void Console::printText(std::string_view text, Ending ending) {

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/name_case.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -20,12 +22,6 @@ bool badNameCharacter(unsigned char c) {
   return c < 32 || c == '<' || c == '>' || c == '|' || c == '"' || c == '*' || c == '?' || c == ':';
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
-
 // The entry of `folder` that `name` stands for: itself when it exists as typed, else the entry
 // that matches it ignoring case (the first in sorted order, should several), else the name as
 // typed.
@@ -35,7 +31,7 @@ std::string matchName(const fs::path& folder, const std::string& name) {
   std::string match;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string entry = it->path().filename().string();
-    if (sameName(entry, name) && (match.empty() || entry < match)) match = entry;
+    if (sameNameIgnoringCase(entry, name) && (match.empty() || entry < match)) match = entry;
   }
   return match.empty() ? name : match;
 }
@@ -105,7 +101,7 @@ fs::path DosFileSystem::resolve(std::string_view dosPath) const {
   if (dosPath.starts_with("./")) return resolveFrom(current_, dosPath.substr(2));
 
   auto driveFolder = [this](char letter) {
-    const auto it = drives_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+    const auto it = drives_.find(upperAscii(letter));
     if (it == drives_.end()) throw DosError(err::DriveNotAvailable, std::string("drive ") + letter + ": not available");
     return it->second;
   };

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/dos_file_system.h"
+#include "platform/little_endian.h"
 
 namespace platform {
 
@@ -31,8 +32,7 @@ double InputFile::readDouble() {
 
 std::int16_t InputFile::readInt16() {
   const std::string raw = readBytes(2);
-  const auto bits = static_cast<std::uint16_t>(static_cast<unsigned char>(raw[0]) | static_cast<unsigned char>(raw[1]) << 8);
-  return std::bit_cast<std::int16_t>(bits);
+  return std::bit_cast<std::int16_t>(littleEndian16(reinterpret_cast<const unsigned char*>(raw.data())));
 }
 
 std::string InputFile::readRecord(long number, std::size_t recordLength) const {

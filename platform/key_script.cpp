@@ -5,6 +5,7 @@
 
 #include "platform/console.h"
 #include "platform/frontends.h"
+#include "platform/name_case.h"
 
 namespace platform {
 
@@ -12,27 +13,20 @@ namespace {
 
 KeyPress extended(char scanCode, int trapCode) { return {std::string(1, '\0') + scanCode, trapCode}; }
 
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != b[i]) return false;
-  return true;
-}
-
 }  // namespace
 
 KeyPress keyPressFor(std::string_view name) {
   if (name.size() == 1) return {std::string(name), 0};
   for (int n = 1; n <= 10; ++n)
-    if (sameName(name, "F" + std::to_string(n))) return extended(static_cast<char>(58 + n), n);
-  if (sameName(name, "UP")) return extended('H', keycode::Up);
-  if (sameName(name, "LEFT")) return extended('K', keycode::Left);
-  if (sameName(name, "RIGHT")) return extended('M', keycode::Right);
-  if (sameName(name, "DOWN")) return extended('P', keycode::Down);
-  if (sameName(name, "ENTER")) return {"\r", 0};
-  if (sameName(name, "ESC")) return {"\x1b", 0};
-  if (sameName(name, "BACKSPACE")) return {"\b", 0};
-  if (sameName(name, "SPACE")) return {" ", 0};
+    if (sameNameIgnoringCase(name, "F" + std::to_string(n))) return extended(static_cast<char>(58 + n), n);
+  if (sameNameIgnoringCase(name, "UP")) return extended('H', keycode::Up);
+  if (sameNameIgnoringCase(name, "LEFT")) return extended('K', keycode::Left);
+  if (sameNameIgnoringCase(name, "RIGHT")) return extended('M', keycode::Right);
+  if (sameNameIgnoringCase(name, "DOWN")) return extended('P', keycode::Down);
+  if (sameNameIgnoringCase(name, "ENTER")) return {"\r", 0};
+  if (sameNameIgnoringCase(name, "ESC")) return {"\x1b", 0};
+  if (sameNameIgnoringCase(name, "BACKSPACE")) return {"\b", 0};
+  if (sameNameIgnoringCase(name, "SPACE")) return {" ", 0};
   throw std::invalid_argument("unknown key \"" + std::string(name) + "\"");
 }
 
@@ -60,7 +54,7 @@ std::vector<KeyToken> parseKeyScript(std::string_view script, bool fromFile) {
       std::size_t end = at;
       while (end < script.size() && !space(script[end]) && !(fromFile && script[end] == '#')) ++end;
       const std::string_view word = script.substr(at, end - at);
-      if (sameName(word, "SNAP")) {
+      if (sameNameIgnoringCase(word, "SNAP")) {
         tokens.push_back({KeyToken::Kind::Snap, {}, {}});
       } else {
         try {

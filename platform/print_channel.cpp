@@ -14,11 +14,9 @@ void PrintChannel::lineEnd() {
   column_ = 1;
 }
 
-// The zones start at columns 1, 15, 29, 43, 57 and 71; beyond the last one the item goes to
-// the next line, as on the screen.
 void PrintChannel::nextZone() {
-  const int next = (column_ - 1) / PrintZoneWidth * PrintZoneWidth + PrintZoneWidth + 1;
-  if (next > 71) {
+  const int next = nextZoneStart(column_);
+  if (next == 0) {
     lineEnd();
     return;
   }

@@ -8,7 +8,16 @@
 
 namespace platform {
 
+// Print zones, on the screen and on paper: 14 columns wide, starting at columns 1, 15, 29, 43,
+// 57 and 71.
 inline constexpr int PrintZoneWidth = 14;
+inline constexpr int LastPrintZone = 71;
+// The first zone to the right of `column` (from 1), or 0 past the last zone: the item then
+// goes to the start of the next line.
+inline int nextZoneStart(int column) {
+  const int next = (column - 1) / PrintZoneWidth * PrintZoneWidth + PrintZoneWidth + 1;
+  return next > LastPrintZone ? 0 : next;
+}
 
 class PrintChannel {
  public:

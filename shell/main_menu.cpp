@@ -4,6 +4,7 @@
 
 #include "shell/error_handling.h"
 #include "shell/frame.h"
+#include "shell/position_text.h"
 #include "shell/text_helpers.h"
 
 namespace shell {
@@ -26,10 +27,7 @@ void printStatusPanel(platform::Console& con, const SessionState& state) {
     printInColour(con, 7, 28, dateText(date.day, date.month, date.year), 15);
   }
   con.printAt(8, 15, "PORT NUMBER  " + state.portNumber());
-  con.printAt(9, 15,
-              "POSITION     LAT" + formatPicture(port.latitudeDegrees, "###") + formatPicture(port.latitudeMinutes, "###") +
-                  " " + port.latitudeHemisphere + "  LONG" + formatPicture(port.longitudeDegrees, "####") +
-                  formatPicture(port.longitudeMinutes, "###") + " " + port.longitudeHemisphere);
+  con.printAt(9, 15, "POSITION     " + positionText(port));
   con.printAt(10, 15, "COUNTRY      " + port.countryName);
   con.printAt(11, 15, "TIME ZONE    " + zoneText(port.timeZone, "GMT", ""));
 }

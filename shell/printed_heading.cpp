@@ -1,6 +1,6 @@
 #include "shell/printed_heading.h"
 
-#include "shell/text_helpers.h"
+#include "shell/position_text.h"
 
 namespace shell {
 
@@ -11,9 +11,7 @@ void printPortHeading(platform::Console& console, const SessionState& state) {
   console.printerText("              ==============================================");
   console.printerText("");
   console.printerText(state.portNumber() + " " + state.portName() + "  " + port.countryName);
-  console.printerText("LATITUDE  " + formatPicture(port.latitudeDegrees, "###") + formatPicture(port.latitudeMinutes, "###") +
-                      " " + port.latitudeHemisphere + "   LONGITUDE  " + formatPicture(port.longitudeDegrees, "####") +
-                      formatPicture(port.longitudeMinutes, "####") + " " + port.longitudeHemisphere);
+  console.printerText("LATITUDE  " + latitudeText(port) + "   LONGITUDE  " + longitudeText(port, "####"));
 }
 
 }  // namespace shell

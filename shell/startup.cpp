@@ -3,6 +3,7 @@
 
 #include "shell/error_handling.h"
 #include "shell/frame.h"
+#include "shell/palettes.h"
 
 namespace shell {
 
@@ -105,7 +106,7 @@ void enterGraphicsMode(Machine& machine, SessionState& state, bool printerError)
       if (!guarded(machine, state, step)) displayError = true;
     };
     attempt([&] { con.setGraphicsMode(); });
-    attempt([&] { con.setPalette(0, 0, 0, 40); });
+    attempt([&] { con.setPalette(0, BackgroundBlue.red, BackgroundBlue.green, BackgroundBlue.blue); });
     attempt([&] { con.setColor(7); });
     if (displayError) {
       con.printText("NOT A VGA SCREEN!!!");
@@ -127,12 +128,7 @@ void showNotice(Machine& machine, SessionState& state) {
   auto& con = machine.console;
   setErrorContext(state, ErrorContext::Ignore);
   con.clearScreen();
-  con.setPalette(0, 0, 0, 40);
-  con.setPalette(1, 0, 0, 0);
-  con.setPalette(3, 20, 21, 63);
-  con.setPalette(6, 0, 0, 55);
-  con.setPalette(8, 12, 22, 0);
-  con.setPalette(11, 40, 30, 15);
+  setPalette(con, StartupPalette);
   con.setColor(7);
   state.titleLine1 = TitleLine1;
   state.titleLine2 = TitleLine2;
