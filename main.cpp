@@ -1,10 +1,9 @@
 // KORVANEL: parses the command line, builds the machine (console, frontend, printer, DOS file
 // system), runs the start-up sequence, the main menu and the end screen.
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "heights/heights_report.h"
 #include "help/help_viewer.h"
@@ -27,20 +26,12 @@ platform::SystemDate clockDate() {
   return platform::SystemDate{local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
 }
 
-std::string readWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw shell::CommandLineError("cannot read the key file " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::unique_ptr<platform::Frontend> makeFrontend(const shell::CommandLine& cl) {
   if (!cl.headless) return platform::makeWindowFrontend();
   std::vector<platform::KeyToken> script;
   try {
     if (cl.keys) script = platform::parseKeyScript(*cl.keys, false);
-    if (cl.keysFile) script = platform::parseKeyScript(readWholeFile(*cl.keysFile), true);
+    if (cl.keysFile) script = platform::parseKeyScript(shell::readKeyScriptFile(*cl.keysFile), true);
   } catch (const std::invalid_argument& e) {
     throw shell::CommandLineError(e.what());
   }
@@ -53,6 +44,7 @@ void writeDumps(const shell::CommandLine& cl, const platform::Console& console) 
 }
 
 int run(const shell::CommandLine& cl) {
+  shell::createOutputFolders(cl);
   const shell::UserFolders folders = shell::prepareUserFolders(KORVANEL_RESOURCE_DIR);
   auto frontend = makeFrontend(cl);
   const bool displayOpen = frontend->openDisplay();
@@ -102,9 +94,15 @@ int main(int argc, char** argv) {
   try {
     const shell::CommandLine cl = shell::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (cl.showUsage) {
-      std::cout << shell::usageText();
+      std::cout << shell::usageText() << "\n" << shell::optionsHelpText();
       return 0;
     }
+    if (cl.showVersion) {
+      std::cout << shell::versionText() << "\n";
+      return 0;
+    }
+    // A printer pipe whose reader went away is a printer fault, not the end of the program.
+    std::signal(SIGPIPE, SIG_IGN);
     return run(cl);
   } catch (const shell::CommandLineError& e) {
     std::cerr << "korvanel: " << e.what() << "\n";

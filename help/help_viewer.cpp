@@ -10,6 +10,9 @@ namespace help {
 
 namespace {
 
+// The viewer reads no record beyond the last page's.
+constexpr std::size_t HelpFileLimit = HelpPages.back().lastRecord * HelpRecordLength;
+
 int int16At(const std::string& bytes, std::size_t offset) {
   const auto low = static_cast<std::uint8_t>(bytes[offset]);
   const auto high = static_cast<std::uint8_t>(bytes[offset + 1]);
@@ -32,7 +35,7 @@ void showPage(platform::Console& console, const shell::SessionState& state, cons
 
 void showHelp(shell::Machine& machine, const shell::SessionState& state) {
   platform::Console& console = machine.console;
-  const auto file = machine.files.openResource("MOXI.HLP");
+  const auto file = machine.files.openResource("MOXI.HLP", HelpFileLimit);
   std::size_t page = 0;
   for (;;) {
     showPage(console, state, *file, HelpPages[page]);

@@ -28,6 +28,7 @@ inline constexpr int FileAlreadyOpen = 55;
 inline constexpr int DeviceIoError = 57;       // any other host failure of a file operation
 inline constexpr int DiscFull = 61;            // no space left (surfaces at OutputFile::commit at the latest)
 inline constexpr int InputPastEnd = 62;        // reading past the end of a file
+inline constexpr int FileTooLarge = 63;        // a file larger than its format can need
 inline constexpr int NoGraphicsMode = 73;      // the display cannot show the 640 x 480 mode
 inline constexpr int BadImage = 74;            // an image block file that is not one, or too big
 }  // namespace err

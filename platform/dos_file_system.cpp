@@ -40,28 +40,45 @@ DosError hostError(int hostErrno, const fs::path& path) {
   return DosError(DosFileSystem::errorNumberFor(hostErrno, path), path.string() + ": " + std::strerror(hostErrno));
 }
 
+DosError notAFile(const fs::path& path, const struct stat& info) {
+  const char* what = S_ISDIR(info.st_mode) ? "a folder" : S_ISFIFO(info.st_mode) ? "a pipe" : "a device";
+  return DosError(err::AccessError, path.string() + ": " + what + ", not a file");
+}
+
+DosError tooLarge(const fs::path& path, std::size_t maxBytes) {
+  return DosError(err::FileTooLarge,
+                  path.string() + ": larger than the " + std::to_string(maxBytes) + " bytes its format can need");
+}
+
 }  // namespace
 
-std::vector<std::uint8_t> readHostFile(const fs::path& hostPath) {
-  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw hostError(errno, hostPath);
+std::vector<std::uint8_t> readHostFile(const fs::path& hostPath, std::size_t maxBytes) {
+  // Only a regular file is data: a FIFO would hang the open and a device never end.  The
+  // non-blocking open keeps a FIFO that slipped in after the check from hanging it.
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    const int e = S_ISDIR(info.st_mode) ? EISDIR : errno;
+  if (::stat(hostPath.c_str(), &info) != 0) throw hostError(errno, hostPath);
+  if (!S_ISREG(info.st_mode)) throw notAFile(hostPath, info);
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw hostError(errno, hostPath);
+  auto fail = [&](const DosError& e) {
     ::close(fd);
-    throw hostError(e, hostPath);
-  }
+    return e;
+  };
+  if (::fstat(fd, &info) != 0) throw fail(hostError(errno, hostPath));
+  if (!S_ISREG(info.st_mode)) throw fail(notAFile(hostPath, info));
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) throw fail(tooLarge(hostPath, maxBytes));
   std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
   std::uint8_t buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int e = errno;
-      ::close(fd);
-      throw hostError(e, hostPath);
+      throw fail(hostError(errno, hostPath));
     }
+    // The file may grow while it is read.
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) throw fail(tooLarge(hostPath, maxBytes));
     bytes.insert(bytes.end(), buffer, buffer + n);
   }
   ::close(fd);
@@ -119,12 +136,12 @@ fs::path DosFileSystem::resolveResource(std::string_view name) const {
   return fs::exists(bundled, ec) ? bundled : here;
 }
 
-std::unique_ptr<InputFile> DosFileSystem::openInput(std::string_view dosPath) const {
-  return std::make_unique<InputFile>(readHostFile(resolve(dosPath)));
+std::unique_ptr<InputFile> DosFileSystem::openInput(std::string_view dosPath, std::size_t maxBytes) const {
+  return std::make_unique<InputFile>(readHostFile(resolve(dosPath), maxBytes));
 }
 
-std::unique_ptr<InputFile> DosFileSystem::openResource(std::string_view name) const {
-  return std::make_unique<InputFile>(readHostFile(resolveResource(name)));
+std::unique_ptr<InputFile> DosFileSystem::openResource(std::string_view name, std::size_t maxBytes) const {
+  return std::make_unique<InputFile>(readHostFile(resolveResource(name), maxBytes));
 }
 
 std::unique_ptr<OutputFile> DosFileSystem::createOutput(std::string_view dosPath) const {

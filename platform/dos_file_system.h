@@ -76,8 +76,11 @@ class OutputFile {
   PrintChannel channel_;
 };
 
+// No data file of the program comes near this; formats that know their size pass less.
+inline constexpr std::size_t DefaultInputLimit = 16 * 1024 * 1024;
+
 // All bytes of a host file, with the error numbers of openInput.
-std::vector<std::uint8_t> readHostFile(const std::filesystem::path& hostPath);
+std::vector<std::uint8_t> readHostFile(const std::filesystem::path& hostPath, std::size_t maxBytes = DefaultInputLimit);
 
 class DosFileSystem {
  public:
@@ -92,10 +95,11 @@ class DosFileSystem {
   // A file of the current directory, else of the resource folder (help file, emblem).
   std::filesystem::path resolveResource(std::string_view name) const;
 
-  // Reads the whole file: DosError 53 missing file, 76 missing folder, 75 a folder or no
-  // permission, 64 bad name, 68 unmapped drive ...
-  std::unique_ptr<InputFile> openInput(std::string_view dosPath) const;
-  std::unique_ptr<InputFile> openResource(std::string_view name) const;
+  // Reads the whole file: DosError 53 missing file, 76 missing folder, 75 a folder, pipe or
+  // device (anything but a regular file) or no permission, 64 bad name, 68 unmapped drive,
+  // 63 a file larger than maxBytes, the most its format can need ...
+  std::unique_ptr<InputFile> openInput(std::string_view dosPath, std::size_t maxBytes = DefaultInputLimit) const;
+  std::unique_ptr<InputFile> openResource(std::string_view name, std::size_t maxBytes = DefaultInputLimit) const;
   // Creates a file for writing (replacing any file of that name on commit): 75 when the name
   // is a folder, 76 when its folder is missing, 70 on a read-only file system ...
   std::unique_ptr<OutputFile> createOutput(std::string_view dosPath) const;

@@ -24,7 +24,8 @@ struct KeyToken {
 
 // Parses a key script.  Tokens are separated by white space; in a file (fromFile) "#" starts a
 // comment to the end of the line.  F1..F10, UP, DOWN, LEFT, RIGHT, ENTER, ESC, BACKSPACE, SPACE
-// are those keys; "..." types the characters between the quotes; any other one-character token
+// are those keys; "..." types the characters between the quotes ("" inside them types one quote,
+// and "#" is typed, not a comment); any other one-character token
 // types that character; SNAP takes a snapshot.  Throws std::invalid_argument naming a bad token.
 std::vector<KeyToken> parseKeyScript(std::string_view script, bool fromFile);
 

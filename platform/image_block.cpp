@@ -14,8 +14,14 @@ constexpr std::size_t HeaderBytes = 8;
 }  // namespace
 
 ImageBlock loadImage(const std::filesystem::path& hostPath) {
-  const std::vector<std::uint8_t> bytes = readHostFile(hostPath);
   auto bad = [&] { return DosError(err::BadImage, hostPath.string() + ": not an image block"); };
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = readHostFile(hostPath, HeaderBytes + ImageBufferBytes);
+  } catch (const DosError& e) {
+    if (e.number == err::FileTooLarge) throw bad();  // more than the buffer holds
+    throw;
+  }
   if (bytes.size() < HeaderBytes || !std::equal(Magic, Magic + 4, bytes.begin())) throw bad();
   ImageBlock image;
   image.width = littleEndian16(&bytes[4]);

@@ -13,6 +13,16 @@ namespace {
 
 KeyPress extended(char scanCode, int trapCode) { return {std::string(1, '\0') + scanCode, trapCode}; }
 
+// The text between the quotes of a quoted token, each "" standing for one quote.
+std::string unquote(std::string_view inside) {
+  std::string text;
+  for (std::size_t i = 0; i < inside.size(); ++i) {
+    text += inside[i];
+    if (inside[i] == '"') ++i;
+  }
+  return text;
+}
+
 }  // namespace
 
 KeyPress keyPressFor(std::string_view name) {
@@ -41,14 +51,23 @@ std::vector<KeyToken> parseKeyScript(std::string_view script, bool fromFile) {
       at = script.find('\n', at);
       if (at == std::string_view::npos) at = script.size();
     } else if (script[at] == '"') {
-      const std::size_t close = script.find_first_of("\"\n", at + 1);
-      if (close == std::string_view::npos || script[close] != '"')
-        throw std::invalid_argument("key script: unterminated quoted text starting " +
-                                    std::string(script.substr(at, 20)));
+      // Up to the closing quote; "" inside the text types one quote.
+      std::size_t close = at + 1;
+      for (;; ++close) {
+        close = script.find_first_of("\"\n", close);
+        if (close == std::string_view::npos || script[close] != '"')
+          throw std::invalid_argument("key script: unterminated quoted text starting " +
+                                      std::string(script.substr(at, 20)));
+        if (close + 1 < script.size() && script[close + 1] == '"') {
+          ++close;
+          continue;
+        }
+        break;
+      }
       if (close + 1 < script.size() && !space(script[close + 1]))
         throw std::invalid_argument("key script: bad token " +
                                     std::string(script.substr(at, script.find_first_of(" \t\r\n", at) - at)));
-      tokens.push_back({KeyToken::Kind::Text, {}, std::string(script.substr(at + 1, close - at - 1))});
+      tokens.push_back({KeyToken::Kind::Text, {}, unquote(script.substr(at + 1, close - at - 1))});
       at = close + 1;
     } else {
       std::size_t end = at;

@@ -20,7 +20,7 @@ engine::ConstituentTable readConstituentRecords(platform::InputFile& file) {
 }
 
 void readConstituentFile(shell::Machine& machine, shell::SessionState& state) {
-  auto file = machine.files.openInput(state.dataDirectory + std::string(ConstituentFileName));
+  auto file = machine.files.openInput(state.dataDirectory + std::string(ConstituentFileName), TextFileLimit);
   state.constituents = readConstituentRecords(*file);
   state.argumentRates = engine::ArgumentRatesPerHour;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "portdata/data_paths.h"
 #include "shell/error_handling.h"
 
 namespace portdata {
@@ -13,7 +14,7 @@ void readWithRetry(shell::Machine& machine, shell::SessionState& state, shell::E
   std::string path = state.dataDirectory + std::string(fileName);
   for (;;) {
     try {
-      auto file = machine.files.openInput(path);
+      auto file = machine.files.openInput(path, TextFileLimit);
       read(*file);
       return;
     } catch (const platform::DosError& e) {

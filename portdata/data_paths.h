@@ -1,5 +1,6 @@
 #pragma once
 // The names of the data set's files, appended to a directory text exactly as it was typed.
+#include <cstddef>
 #include <string_view>
 
 namespace portdata {
@@ -8,5 +9,11 @@ inline constexpr std::string_view ConstituentFileName = "\\XD.DAT";
 inline constexpr std::string_view CountryFileName = "\\CC.DAT";
 inline constexpr std::string_view PortFileName = "\\PD.DAT";
 inline constexpr std::string_view HarmonicFileName = "\\HC.DAT";
+
+// The most each file can need: 250 constituents, 55 countries or 400 ports of short text
+// fields, and 400 harmonic records of at most 250 + 250 triples (24 bytes each) with their
+// header and number text.
+inline constexpr std::size_t TextFileLimit = 1024 * 1024;
+inline constexpr std::size_t HarmonicFileLimit = 8 * 1024 * 1024;
 
 }  // namespace portdata

@@ -48,7 +48,7 @@ void loadHarmonicConstants(shell::Machine& machine, shell::SessionState& state) 
 
   std::unique_ptr<platform::InputFile> file;
   shell::guarded(machine, state,
-                 [&] { file = machine.files.openInput(state.dataDirectory + std::string(HarmonicFileName)); });
+                 [&] { file = machine.files.openInput(state.dataDirectory + std::string(HarmonicFileName), HarmonicFileLimit); });
   con.printAt(25, 54, "Port Number");
   con.printAt(26, 54, std::string(PassedNumberWidth, ' '));
 

@@ -24,6 +24,7 @@ std::string standardMessage(int number) {
     case err::DeviceIoError: return "Device I/O error";
     case err::DiscFull: return "Disc full";
     case err::InputPastEnd: return "Input past end of file";
+    case err::FileTooLarge: return "File too large for its format";
     case err::BadFileName: return "Bad file name";
     case err::DriveNotAvailable: return "Drive not available";
     case err::WriteProtected: return "Disc write-protected";

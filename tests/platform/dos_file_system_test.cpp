@@ -123,6 +123,18 @@ TEST_F(DosFiles, ReadOnlyFileSystemIsWriteProtected) {
   EXPECT_EQ(WEXITSTATUS(status), err::WriteProtected);
 }
 
+// A FIFO hung the open, a link to /dev/zero was read until memory ran out.
+TEST_F(DosFiles, OnlyRegularFilesOfTheirFormatsSizeAreRead) {
+  ASSERT_EQ(::mkfifo((tmp.path / "c/TIDEDATA/HC.DAT").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", tmp.path / "c/TIDEDATA/PD.DAT");
+  fs::create_directory(tmp.path / "c/TIDEDATA/CC.DAT");
+  for (const char* path : {"C:\\TIDEDATA\\HC.DAT", "C:\\TIDEDATA\\PD.DAT", "C:\\TIDEDATA\\CC.DAT"})
+    EXPECT_EQ(errorOf([&] { files.openInput(path); }), err::AccessError) << path;
+  EXPECT_EQ(errorOf([&] { files.openResource("MOXI.HLP", 8); }), err::FileTooLarge);
+  EXPECT_EQ(files.openResource("MOXI.HLP", 9)->size(), 9u);
+  EXPECT_EQ(errorOf([&] { files.openInput("C:\\TIDEDATA\\XD.DAT", 11); }), err::FileTooLarge);
+}
+
 TEST(DosErrorNumbers, HostErrorsMapToDosNumbers) {
   TempFolder tmp;
   struct Case {

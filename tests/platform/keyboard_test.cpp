@@ -98,3 +98,24 @@ TEST(KeyScript, BadTokensAreRejectedByName) {
     }
   }
 }
+
+TEST(KeyScript, QuotesAndHashesCanBeTyped) {
+  struct Case {
+    const char* script;
+    bool fromFile;
+    std::string text;
+  } cases[] = {
+      {"\"say \"\"hi\"\"\"", false, "say \"hi\""},
+      {"\"\"\"\"", false, "\""},
+      {"\"#1\" # a comment", true, "#1"},
+      {"\"a#b\"", false, "a#b"},
+  };
+  for (const Case& c : cases) {
+    const auto tokens = platform::parseKeyScript(c.script, c.fromFile);
+    ASSERT_EQ(tokens.size(), 1u) << c.script;
+    EXPECT_EQ(tokens[0].kind, KeyToken::Kind::Text) << c.script;
+    EXPECT_EQ(tokens[0].text, c.text) << c.script;
+  }
+  // A doubled quote is text, so the token still needs its closing quote.
+  EXPECT_THROW(platform::parseKeyScript("\"abc\"\"", false), std::invalid_argument);
+}
