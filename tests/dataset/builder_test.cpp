@@ -11,6 +11,7 @@
 #include "platform/dos_file_system.h"
 #include "portdata/harmonic_record.h"
 #include "portdata/port_list.h"
+#include "tools/dataset/code_page_437.h"
 #include "tools/dataset/dataset_writer.h"
 #include "tools/dataset/json_stations.h"
 #include "tools/dataset/port_conversion.h"
@@ -56,6 +57,20 @@ TEST_F(Builder, PositionsAndZonesUseTheProgramsUnits) {
   struct Case { double utcOffsetMinutes, zone; };
   for (const Case c : {Case{0, 0}, Case{60, -100}, Case{-300, 500}, Case{600, -1000}, Case{330, -530}, Case{-210, 330}})
     EXPECT_EQ(zoneCode(c.utcOffsetMinutes), c.zone) << c.utcOffsetMinutes;
+}
+
+TEST(CodePage437, NamesKeepTheLettersTheCodePageHasAndLoseOnlyTheMarksItLacks) {
+  struct Case { const char* utf8; const char* cp437; };
+  const Case cases[] = {
+      {"Ueckerm\u00fcnde", "Ueckerm\x81nde"},      {"Gro\u00dfe Weserbr\u00fccke", "Gro\xe1""e Weserbr\x81""cke"},
+      {"\u00c5lesund", "\x8flesund"},              {"Tromsø", "Tromso"},
+      {"A Coru\u00f1a", "A Coru\xa4""a"},           {"Cura\u00e7ao", "Cura\x87""ao"},
+      {"Gda\u0144sk", "Gdansk"},                    {"S\u00e3o Tom\u00e9", "Sao Tom\x82"},
+      {"\u0141eba", "Leba"},                        {"St. John\u2019s", "St. John's"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(toCodePage437(c.utf8).value_or("(none)"), c.cp437) << c.utf8;
+  EXPECT_FALSE(toCodePage437("\xff\xfe")) << "not UTF-8";
+  EXPECT_FALSE(toCodePage437("\u4e1c\u4eac")) << "no letter of the code page";
 }
 
 TEST_F(Builder, PhasesAreReferredToZoneTimeAndLinesMerged) {

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "tools/dataset/code_page_437.h"
+
 namespace dataset {
 
 namespace {
@@ -17,7 +19,7 @@ std::string portNumberText(std::size_t index) {
 }
 
 std::string csvField(const std::string& s) {
-  if (s.find_first_of(",\"") == std::string::npos) return s;
+  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
   std::string out = "\"";
   for (char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);
   return out + "\"";
@@ -27,6 +29,15 @@ std::string number(double v, int decimals) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
   return buffer;
+}
+
+// A name as the program's files hold it.
+std::string programText(const std::string& utf8, const SourceStation& s) {
+  const auto text = toCodePage437(utf8);
+  if (!text) throw ConversionError(s.source + " station " + s.sourceId + ": '" + utf8 + "' has no code page 437 form");
+  if (text->find('"') != std::string::npos)
+    throw ConversionError(s.source + " station " + s.sourceId + ": a name may not hold a double quote");
+  return *text;
 }
 
 std::string attributionText(const std::vector<ConvertedPort>& ports) {
@@ -63,8 +74,8 @@ void writeDataSet(const std::filesystem::path& directory, std::vector<ConvertedP
 
   std::map<int, std::string> countries;
   for (const auto& p : ports) {
-    auto [it, inserted] = countries.emplace(p.station.countryCode, p.station.countryName);
-    if (!inserted && it->second != p.station.countryName)
+    auto [it, inserted] = countries.emplace(p.station.countryCode, programText(p.station.countryName, p.station));
+    if (!inserted && it->second != programText(p.station.countryName, p.station))
       throw ConversionError("country code " + std::to_string(p.station.countryCode) + " has two names: " + it->second +
                             " and " + p.station.countryName);
   }
@@ -78,18 +89,23 @@ void writeDataSet(const std::filesystem::path& directory, std::vector<ConvertedP
 
   std::vector<datafiles::PortRecord> portRecords;
   std::vector<datafiles::PortConstants> constants;
-  std::string portsText;
+  std::string portsText = std::string(PortsFileHeader) + "\r\n";
   for (std::size_t i = 0; i < ports.size(); ++i) {
     auto& p = ports[i];
-    p.constants.numberText = portNumberText(i + 1);
-    portRecords.push_back({p.constants.numberText, p.station.name});
-    constants.push_back(p.constants);
     const auto& s = p.station;
-    portsText += csvField(p.constants.numberText.substr(0, 4)) + "," + csvField(s.name) + "," + csvField(s.countryName) +
-                 "," + number(p.constants.latitude, 2) + "," + number(p.constants.longitude, 2) + "," +
-                 number(p.constants.timeZone, 0) + "," + std::to_string(p.constants.heights.size()) + "," +
-                 csvField(s.sourceName) + "," + csvField(s.sourceId) + "," + csvField(s.licence) + "\r\n";
+    p.constants.numberText = s.portNumber > 0 ? portNumberText(s.portNumber) : portNumberText(i + 1);
+    if (s.portNumber > MaximumPortNumber) throw ConversionError("port number " + std::to_string(s.portNumber) + " has more than four digits");
+    const std::string name = programText(s.name, s);
+    portRecords.push_back({p.constants.numberText, name});
+    constants.push_back(p.constants);
+    portsText += p.constants.numberText.substr(0, 4) + "," + csvField(s.name) + "," + csvField(s.countryName) + "," +
+                 number(s.latitude, 4) + "," + number(s.longitude, 4) + "," + number(p.constants.timeZone, 0) + "," +
+                 csvField(s.chartDatum) + "," + csvField(s.timeZoneName) + "," + csvField(s.sourceName) + "," +
+                 csvField(s.sourceId) + "," + csvField(s.licence) + "\r\n";
   }
+  std::set<std::string> numbers;
+  for (const auto& r : portRecords)
+    if (!numbers.insert(r.number).second) throw ConversionError("two ports numbered " + r.number);
   datafiles::writeDataDirectory(directory, constituents::constituentRecords(table), countryRecords, portRecords,
                                 constants);
   datafiles::writeFile(directory / "PORTS.TXT", portsText);

@@ -52,6 +52,9 @@ std::vector<SourceStation> readJsonStations(const std::filesystem::path& file) {
     st.latitude = number(s, "latitude", who);
     st.longitude = number(s, "longitude", who);
     st.utcOffsetMinutes = number(s, "standard_utc_offset_minutes", who);
+    if (s.contains("number")) st.portNumber = static_cast<int>(number(s, "number", who));
+    st.timeZoneName = text(s, "timezone", who);
+    st.chartDatum = text(s, "chart_datum", who);
     st.licence = text(s, "license", who);
     st.attribution = s.value("attribution", "");
     // The mean level: mean sea level above the chart datum, both from the station's datums.

@@ -4,7 +4,7 @@
 // once without the constituents the predictor defines differently from the program's table.  The
 // dataset test predicts the same month with the program's engine from the bundled files and compares.
 // Run after `npm install` in this folder:  node neaps_fixture.mjs
-import { stationsById } from "@neaps/tide-database";
+import { stations } from "@neaps/tide-database";
 import { useStation } from "@neaps/tide-predictor";
 import fs from "node:fs";
 
@@ -32,21 +32,34 @@ const START = new Date("2026-03-01T00:00:00Z");
 const END = new Date("2026-04-01T00:00:00Z");
 
 const here = new URL(".", import.meta.url);
-const portsTxt = fs.readFileSync(new URL("../../data/TIDEDATA/PORTS.TXT", here), "latin1");
-// number,name,country,latitude,longitude,time zone,constituents,source,source id,licence
-const bundled = new Map(portsTxt.split(/\r?\n/).filter(Boolean).map((line) => {
-  const f = line.split(",");
-  return [f[f.length - 2], { number: Number(f[0]), name: f[1], source: f[f.length - 3] }];
-}));
-const stationsFile = JSON.parse(fs.readFileSync(new URL("stations.json", here), "utf8"));
-const exported = new Map(stationsFile.stations.map((s) => [s.source_id, s.id]));
+// The world index: every bundled port with its source station and directory.
+const csvRows = (text) => {
+  const rows = [[""]];
+  let quoted = false;
+  for (let i = 0; i < text.length; i++) {
+    const c = text[i], row = rows[rows.length - 1];
+    if (quoted) {
+      if (c !== '"') row[row.length - 1] += c;
+      else if (text[i + 1] === '"') row[row.length - 1] += text[++i];
+      else quoted = false;
+    } else if (c === '"') quoted = true;
+    else if (c === ",") row.push("");
+    else if (c === "\n") rows.push([""]);
+    else if (c !== "\r") row[row.length - 1] += c;
+  }
+  return rows.filter((r) => r.length > 1);
+};
+const [header, ...portRows] = csvRows(fs.readFileSync(new URL("../../data/PORTS.TXT", here), "utf8"));
+const column = Object.fromEntries(header.map((name, i) => [name, i]));
+const bundled = new Map(portRows.map((f) => [f[column.station], { number: Number(f[column.number]), name: f[column.name] }]));
+const bySourceId = new Map(stations.filter((s) => s.type === "reference" && s.kind === "tide").map((s) => [s.source.id, s]));
 
 const iso = (d) => d.toISOString().replace(/\.\d{3}Z$/, "Z");
 const row = (e) => [iso(e.time), Number(e.level.toFixed(4)), e.high ? "H" : "L"];
 const out = [];
 for (const [sourceId, regime] of PORTS) {
   const port = bundled.get(sourceId);
-  const station = stationsById.get(exported.get(sourceId));
+  const station = bySourceId.get(sourceId);
   if (!port || !station) throw new Error(`${sourceId} is not in the bundled set or the database`);
   // Predicting in the station's chart datum adds MSL above that datum, which is also the
   // bundled port's mean level, so the two sides' heights share one datum.

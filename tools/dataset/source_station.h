@@ -14,8 +14,9 @@ struct SourceConstituent {
 struct SourceStation {
   std::string source;     // "noaa", "ticon", "tcd": selects the source's constituent definitions
   std::string sourceId;   // the station's id at its source
+  int portNumber = 0;     // the port's number in every data directory; 0: numbered by the writer
   std::string sourceName; // the credit line of PORTS.TXT, e.g. "NOAA CO-OPS"
-  std::string name;
+  std::string name;       // UTF-8
   int countryCode = 0;    // ISO 3166-1 numeric
   std::string countryName;
   double latitude = 0;    // decimal degrees, north positive
@@ -23,6 +24,8 @@ struct SourceStation {
   double utcOffsetMinutes = 0;  // standard (not summer) local time minus UT
   double meanSeaLevel = 0;      // metres above the chart datum
   bool meanSeaLevelKnown = false;
+  std::string timeZoneName;  // IANA, e.g. "Europe/London"
+  std::string chartDatum;    // the datum heights are referred to: "LAT", "MLLW", ...
   std::string licence;    // "public domain", "CC-BY-4.0"
   std::string attribution;
   std::vector<SourceConstituent> constituents;

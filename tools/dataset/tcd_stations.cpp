@@ -76,7 +76,10 @@ std::vector<SourceStation> readTcdStations(const std::filesystem::path& file, co
     s.countryCode = countryNumber(s.countryName);
     s.latitude = r.header.latitude;
     s.longitude = r.header.longitude;
-    s.utcOffsetMinutes = standardOffsetMinutes(get_tzfile(r.header.tzfile));
+    const std::string zone = get_tzfile(r.header.tzfile);
+    s.utcOffsetMinutes = standardOffsetMinutes(zone);
+    s.timeZoneName = zone.starts_with(':') ? zone.substr(1) : zone;
+    s.chartDatum = get_datum(r.datum);
     s.meanSeaLevel = r.datum_offset * toMetres;
     s.meanSeaLevelKnown = true;
     s.licence = get_legalese(r.legalese);
