@@ -7,16 +7,22 @@
 namespace engine {
 
 ActiveConstituents activeConstituents(const ConstituentTable& constituents, const OneBasedTable<double>& amplitude,
-                                      const OneBasedTable<double>& phase, const ConstituentTerms& terms) {
+                                      const OneBasedTable<double>& phase, const ConstituentTerms& terms,
+                                      const OneBasedTable<double>& equilibriumArgument) {
   ActiveConstituents active;
   active.reserve(ConstituentCount);
   for (long k = 1; k <= ConstituentCount; ++k) {
     if (!(amplitude[k] > AmplitudeThreshold)) continue;
     const double speed = constituents.speed[k];
-    active.push_back({terms.nodalPhase[k] - phase[k] + terms.equilibriumArgument[k], speed,
+    active.push_back({terms.nodalPhase[k] - phase[k] + equilibriumArgument[k], speed,
                       amplitude[k] * terms.nodalFactor[k], speed * amplitude[k] * terms.nodalFactor[k]});
   }
   return active;
+}
+
+ActiveConstituents activeConstituents(const ConstituentTable& constituents, const OneBasedTable<double>& amplitude,
+                                      const OneBasedTable<double>& phase, const ConstituentTerms& terms) {
+  return activeConstituents(constituents, amplitude, phase, terms, terms.equilibriumArgument);
 }
 
 double harmonicHeight(const ActiveConstituents& active, double meanLevel, double harmonicMinute) {
@@ -27,6 +33,14 @@ double harmonicHeight(const ActiveConstituents& active, double meanLevel, double
   double height = meanLevel;
   for (std::size_t i = 0; i < n; ++i) height += active[i].amplitude * value[i];
   return height;
+}
+
+double heightAtMinute(const ConstituentTable& constituents, const HarmonicSet& harmonics,
+                      const ConstituentTerms& terms, const OneBasedTable<double>& equilibriumArgument,
+                      double harmonicMinute) {
+  const ActiveConstituents active =
+      activeConstituents(constituents, harmonics.heightAmplitude, harmonics.heightPhase, terms, equilibriumArgument);
+  return harmonicHeight(active, harmonics.heightMeanLevel, harmonicMinute);
 }
 
 double slopeSum(const ActiveConstituents& active, double harmonicMinute) {

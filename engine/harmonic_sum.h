@@ -18,7 +18,11 @@ struct ActiveConstituent {
 };
 using ActiveConstituents = std::vector<ActiveConstituent>;
 
-// The constituents k = 1..250, in order, whose amplitude exceeds AmplitudeThreshold.
+// The constituents k = 1..250, in order, whose amplitude exceeds AmplitudeThreshold, with the
+// equilibrium arguments given (terms.equilibriumArgument when none are).
+ActiveConstituents activeConstituents(const ConstituentTable& constituents, const OneBasedTable<double>& amplitude,
+                                      const OneBasedTable<double>& phase, const ConstituentTerms& terms,
+                                      const OneBasedTable<double>& equilibriumArgument);
 ActiveConstituents activeConstituents(const ConstituentTable& constituents, const OneBasedTable<double>& amplitude,
                                       const OneBasedTable<double>& phase, const ConstituentTerms& terms);
 
@@ -29,6 +33,12 @@ inline double termAngle(const ActiveConstituent& c, double harmonicMinute) {
 
 // Mean level plus the sum of amplitude x f x cos(R) at the harmonic minute.
 double harmonicHeight(const ActiveConstituents& active, double meanLevel, double harmonicMinute);
+
+// The height set's height at one harmonic minute, summed as the 10-minute heights are, with the
+// equilibrium arguments given: the heights at individual times take the copy of their own day.
+double heightAtMinute(const ConstituentTable& constituents, const HarmonicSet& harmonics,
+                      const ConstituentTerms& terms, const OneBasedTable<double>& equilibriumArgument,
+                      double harmonicMinute);
 
 // The sum of speed x amplitude x f x sin(R): the negative slope of the height divided by
 // degreesToRadians.  Only its sign is used.

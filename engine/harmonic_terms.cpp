@@ -36,29 +36,30 @@ BasicNodalCorrections computeBasicNodalCorrections(double n, double p) {
   const double cosN = cosDeg(n), cos2N = cosDeg(2 * n), cos3N = cosDeg(3 * n);
   const double semidiurnalFactor = 1.0004 - 0.0373 * cosN + 0.0002 * cos2N;
 
-  BasicNodalCorrections b;
-  b.phase[0] = -1.07 * sinN;
-  b.factor[0] = std::pow(semidiurnalFactor, 0.5);
-  b.phase[1] = 10.8 * sinN - 1.34 * sin2N + 0.19 * sin3N;
-  b.factor[1] = 1.0089 + 0.1871 * cosN - 0.0147 * cos2N + 0.0014 * cos3N;
-  b.phase[2] = -8.86 * sinN + 0.68 * sin2N - 0.07 * sin3N;
-  b.factor[2] = 1.006 + 0.115 * cosN - 0.0088 * cos2N + 0.0006 * cos3N;
-  b.phase[3] = -12.94 * sinN + 1.34 * sin2N - 0.19 * sin3N;
-  b.factor[3] = 1.0129 + 0.1676 * cosN - 0.017 * cos2N + 0.0016 * cos3N;
+  using B = BasicNodalCorrections;
+  B b;
+  b.phase[B::HalfM2] = -1.07 * sinN;
+  b.factor[B::HalfM2] = std::pow(semidiurnalFactor, 0.5);
+  b.phase[B::O1] = 10.8 * sinN - 1.34 * sin2N + 0.19 * sin3N;
+  b.factor[B::O1] = 1.0089 + 0.1871 * cosN - 0.0147 * cos2N + 0.0014 * cos3N;
+  b.phase[B::K1] = -8.86 * sinN + 0.68 * sin2N - 0.07 * sin3N;
+  b.factor[B::K1] = 1.006 + 0.115 * cosN - 0.0088 * cos2N + 0.0006 * cos3N;
+  b.phase[B::J1] = -12.94 * sinN + 1.34 * sin2N - 0.19 * sin3N;
+  b.factor[B::J1] = 1.0129 + 0.1676 * cosN - 0.017 * cos2N + 0.0016 * cos3N;
 
   const double s5 = -0.2505 * sinDeg(2 * p) - 0.1102 * sinDeg(2 * p - n) - 0.0156 * sinDeg(2 * p - 2 * n) -
                     0.037 * sinN;
   const double c5 = 1 - 0.2505 * cosDeg(2 * p) - 0.1102 * cosDeg(2 * p - n) - 0.0156 * cosDeg(2 * p - 2 * n) -
                     0.037 * cosN;
-  b.phase[4] = componentPhase(s5, c5);
-  b.factor[4] = std::sqrt(s5 * s5 + c5 * c5);
+  b.phase[B::L2] = componentPhase(s5, c5);
+  b.factor[B::L2] = std::sqrt(s5 * s5 + c5 * c5);
 
-  b.phase[5] = -2.14 * sinN;
-  b.factor[5] = semidiurnalFactor;
-  b.phase[6] = -2.14 * sinN;
-  b.factor[6] = semidiurnalFactor;
-  b.phase[7] = -17.74 * sinN + 0.68 * sin2N - 0.04 * sin3N;
-  b.factor[7] = 1.0246 + 0.2863 * cosN + 0.0083 * cos2N - 0.0015 * cos3N;
+  b.phase[B::M2] = -2.14 * sinN;
+  b.factor[B::M2] = semidiurnalFactor;
+  b.phase[B::M2Again] = -2.14 * sinN;
+  b.factor[B::M2Again] = semidiurnalFactor;
+  b.phase[B::K2] = -17.74 * sinN + 0.68 * sin2N - 0.04 * sin3N;
+  b.factor[B::K2] = 1.0246 + 0.2863 * cosN + 0.0083 * cos2N - 0.0015 * cos3N;
   return b;
 }
 
@@ -91,7 +92,8 @@ std::optional<NodalCorrection> specialNodalCorrection(std::string_view doodsonCo
 }
 
 double springsOffset(double lunarSemidiurnalPhase, double solarSemidiurnalPhase, const ArgumentTable& a) {
-  double v = lunarSemidiurnalPhase - solarSemidiurnalPhase - 2 * a[2] + 2 * a[1] + 12.2;
+  using A = AstronomicalArgument;
+  double v = lunarSemidiurnalPhase - solarSemidiurnalPhase - 2 * a[A::SunLongitude] + 2 * a[A::MoonLongitude] + 12.2;
   if (v > 360) v = v - 360;
   v = floorMod(v, 360);
   // 0.0409 (degrees to days of the spring-neap cycle) as held in single precision.
@@ -118,7 +120,7 @@ void processHarmonicConstants(int dayPass, const ConstituentTable& constituents,
     if (dayPass == 2) terms.equilibriumArgumentDay2[k] = v0;
   }
 
-  const double n = a[4], p = a[3];
+  const double n = a[AstronomicalArgument::LunarNode], p = a[AstronomicalArgument::LunarPerigee];
   const BasicNodalCorrections basic = computeBasicNodalCorrections(n, p);
   for (long k = 1; k <= ConstituentCount; ++k) {
     NodalCorrection c = nodalCorrectionFromCode(constituents.nodalCode[k], basic);

@@ -2,6 +2,7 @@
 // Phase 1: equilibrium arguments and nodal corrections of the 250 constituents for the first
 // predicted day, and the springs offset.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -10,8 +11,21 @@
 
 namespace engine {
 
-// The eight basic nodal corrections; entry j is held at index j - 1.
+// The eight basic nodal corrections, in the order of a nodal code's letters, each the correction
+// of the constituent it is named after; every other constituent's correction is built from them.
 struct BasicNodalCorrections {
+  // Half of M2's (u / 2, the square root of f): M3 takes it three times.
+  static constexpr std::size_t HalfM2 = 0;
+  static constexpr std::size_t O1 = 1;
+  static constexpr std::size_t K1 = 2;
+  static constexpr std::size_t J1 = 3;
+  static constexpr std::size_t L2 = 4;  // the only one that follows the lunar perigee
+  static constexpr std::size_t M2 = 5;
+  // M2's again, so that one code can add M2 terms and take others away: the factor takes each
+  // exponent's magnitude, and opposite exponents on one letter would cancel.
+  static constexpr std::size_t M2Again = 6;
+  static constexpr std::size_t K2 = 7;
+
   std::array<double, 8> phase{};   // degrees
   std::array<double, 8> factor{};
 };

@@ -5,9 +5,8 @@
 
 namespace engine {
 
-// Fills heights 145 x (dayPass - 1) + 1 .. 145 x dayPass, clock minutes 1450 x (dayPass - 1)
-// onward in steps of 10.  Daylight saving shifts the clock only: clock minute Z is harmonic
-// minute Z - timeOffsetMinutes.
+// Fills the 145 samples of this day pass (engine/sample_layout.h).  Daylight saving shifts the
+// clock only: clock minute Z is harmonic minute Z - timeOffsetMinutes.
 void computeHeights(int dayPass, const ConstituentTable& constituents, const HarmonicSet& harmonics,
                     const ConstituentTerms& terms, double timeOffsetMinutes, OneBasedTable<double>& heights,
                     ProgressDisplay* progress);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/sample_layout.h"
+
 namespace engine {
 
 namespace {
@@ -58,7 +60,7 @@ SearchState startSearch(double timeOffsetMinutes) { return SearchState{-timeOffs
 bool detectHighLowWaters(int dayPass, const ActiveConstituents& eventSet, double eventMeanLevel,
                          double timeOffsetMinutes, SearchState& search, OneBasedTable<TideEvent>& tideEvents,
                          ProgressDisplay* progress) {
-  const double base = 1450.0 * (dayPass - 1);
+  const double base = static_cast<double>(DayPassMinutes) * (dayPass - 1);
   if (progress) {
     progress->phaseStarted(3);
     progress->eventsFound(static_cast<int>(search.nextEvent - 1));
@@ -73,7 +75,7 @@ bool detectHighLowWaters(int dayPass, const ActiveConstituents& eventSet, double
     }
     if (progress) progress->eventsFound(static_cast<int>(search.nextEvent - 1));
     search.searchTime = pe + SearchStep;
-    if (std::floor(pe) > base + 1439) return false;  // past this day's window
+    if (std::floor(pe) > base + LastMinuteOfDay) return false;  // past this day's window
   }
 }
 

@@ -2,14 +2,15 @@
 // The data the prediction engine works on and the results it leaves.  All tables are indexed
 // from 1.  Units are in the names' comments: metres, degrees, degrees per minute, minutes.
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "engine/one_based_table.h"
+#include "engine/sample_layout.h"
 
 namespace engine {
 
 inline constexpr int ConstituentCount = 250;
-inline constexpr int HeightSampleCount = 435;   // 3 days x 145 samples, 10 minutes apart
 inline constexpr int TideEventCapacity = 36;
 inline constexpr double AmplitudeThreshold = 0.00001;  // metres: smaller amplitudes are skipped
 inline constexpr double DegreesToRadians = 0.017453293;
@@ -22,9 +23,20 @@ struct ConstituentTable {
   OneBasedTable<double> speed{ConstituentCount};  // degrees per minute
 };
 
-// The seven argument rates (degrees per hour) that give the constituent speeds, and the table
-// phase 1 later overwrites with the seven astronomical arguments of the first day.
+// Seven values in the order of an argument code's letters: the astronomical arguments A1..A7 of
+// a day (degrees), or their rates (ArgumentRatesPerHour, degrees per hour).
 using ArgumentTable = std::array<double, 7>;
+
+// The places of the seven arguments in an ArgumentTable.
+struct AstronomicalArgument {
+  static constexpr std::size_t LunarTime = 0;      // A1: lunar day argument less the hour angle, h - s
+  static constexpr std::size_t MoonLongitude = 1;  // A2: s, mean longitude of the Moon
+  static constexpr std::size_t SunLongitude = 2;   // A3: h, mean longitude of the Sun
+  static constexpr std::size_t LunarPerigee = 3;   // A4: p, longitude of the lunar perigee
+  static constexpr std::size_t LunarNode = 4;      // A5: N, longitude of the Moon's ascending node
+  static constexpr std::size_t SolarPerigee = 5;   // A6: p1, longitude of the solar perigee
+  static constexpr std::size_t PhaseUnit = 6;      // A7: 90 degrees
+};
 
 // The harmonic constants of the chosen port.
 struct HarmonicSet {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/harmonic_sum.h"
+#include "engine/sample_layout.h"
+
 namespace heights {
 
 bool individualTimeInUse(const shell::IndividualTime& t) { return !(t.day == 1 && t.time == 0); }
@@ -13,23 +16,14 @@ bool anyIndividualTimeInUse(const shell::HeightReportParams& params) {
 
 double individualHeight(const shell::SessionState& state, const shell::IndividualTime& t) {
   const engine::ConstituentTerms& terms = state.results.terms;
-  const engine::HarmonicSet& set = state.harmonics;
   const double hours = std::floor(t.time / 100);
   // Minutes after 00:00 of day 1 in the port's zone time: the clock less daylight saving.
-  const double minute = (t.day - 1) * 1440 + hours * 60 + (t.time / 100 - hours) * 100 -
+  const double minute = (t.day - 1) * engine::MinutesPerDay + hours * 60 + (t.time / 100 - hours) * 100 -
                         state.options.daylightSavingMinutes;
   const auto& equilibrium = t.day == 1   ? terms.equilibriumArgumentDay1
                             : t.day == 2 ? terms.equilibriumArgumentDay2
                                          : terms.equilibriumArgument;
-  double height = set.heightMeanLevel;
-  for (long k = 1; k <= engine::ConstituentCount; ++k) {
-    if (!(set.heightAmplitude[k] > engine::AmplitudeThreshold)) continue;
-    height += set.heightAmplitude[k] * terms.nodalFactor[k] *
-              std::cos((terms.nodalPhase[k] - set.heightPhase[k] + equilibrium[k] +
-                        state.constituents.speed[k] * minute) *
-                       shell::SessionState::degreesToRadians);
-  }
-  return height;
+  return engine::heightAtMinute(state.constituents, state.harmonics, terms, equilibrium, minute);
 }
 
 }  // namespace heights

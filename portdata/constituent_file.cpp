@@ -22,7 +22,6 @@ engine::ConstituentTable readConstituentRecords(platform::InputFile& file) {
 void readConstituentFile(shell::Machine& machine, shell::SessionState& state) {
   auto file = machine.files.openInput(state.dataDirectory + std::string(ConstituentFileName), TextFileLimit);
   state.constituents = readConstituentRecords(*file);
-  state.argumentRates = engine::ArgumentRatesPerHour;
 }
 
 }  // namespace portdata

@@ -86,7 +86,6 @@ inline constexpr int StartupPortListSize = 400;
 struct SessionState {
   // Fixed values.
   static constexpr double pi = engine::Pi;
-  static constexpr double degreesToRadians = engine::DegreesToRadians;
   static constexpr double fileScaleFactor = 2.5;
   static constexpr double textCodeOffset = 17;
   static constexpr std::string_view blankText = "                                          ";  // 42 blanks
@@ -117,7 +116,6 @@ struct SessionState {
   // Shared tables.  The country table keeps its codes in 55 fixed places and its names in as
   // many places as the file holds; the port list keeps numbers and names side by side.
   engine::ConstituentTable constituents;
-  engine::ArgumentTable argumentRates{};
   engine::HarmonicSet harmonics;
   OneBasedTable<std::int16_t> countryCodes{CountryCodePlaces, 0};
   OneBasedTable<std::string> countryNames{CountryCodePlaces};

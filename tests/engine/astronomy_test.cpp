@@ -34,19 +34,22 @@ TEST(AstronomicalArguments, FirstOfJanuary2000) {
   const ArgumentTable a = computeAstronomicalArguments(730548);
   const double expected[6] = {68.247, 211.726, 279.973, 83.298, 125.148, 282.938};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(floorMod(a[i], 360), expected[i], 0.0005) << "A" << i + 1;
-  EXPECT_EQ(a[6], 90);
-  EXPECT_EQ(a[0], a[2] - a[1]);  // never reduced: A1 is formed from the raw values
-  EXPECT_NEAR(floorMod(a[1] - a[2], 360), 291.753, 0.0005);
+  using A = AstronomicalArgument;
+  EXPECT_EQ(a[A::PhaseUnit], 90);
+  // Never reduced: A1 is formed from the raw values.
+  EXPECT_EQ(a[A::LunarTime], a[A::SunLongitude] - a[A::MoonLongitude]);
+  EXPECT_NEAR(floorMod(a[A::MoonLongitude] - a[A::SunLongitude], 360), 291.753, 0.0005);
   EXPECT_EQ(moonAge(a), 24);
 }
 
 TEST(MoonAge, RunsFromOneToThirty) {
   ArgumentTable a{};
-  a[1] = 0;  // new moon
+  double& moon = a[AstronomicalArgument::MoonLongitude];
+  moon = 0;  // new moon
   EXPECT_EQ(moonAge(a), 1);
-  a[1] = 359.9;
+  moon = 359.9;
   EXPECT_EQ(moonAge(a), 30);
-  a[1] = -0.1;  // elongation is taken modulo 360
+  moon = -0.1;  // elongation is taken modulo 360
   EXPECT_EQ(moonAge(a), 30);
 }
 

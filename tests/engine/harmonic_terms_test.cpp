@@ -44,20 +44,21 @@ TEST(NodalCorrections, ExponentsScaleThePhaseAndPowerTheFactor) {
   EXPECT_NEAR(c.factor, f6 * f6, 1e-12);
   // A negative exponent subtracts the phase but still multiplies by the factor.
   const NodalCorrection d = nodalCorrectionFromCode("YZZZZZZZ", basic);
-  EXPECT_NEAR(d.phase, -basic.phase[0], 1e-15);
-  EXPECT_NEAR(d.factor, basic.factor[0], 1e-15);
+  EXPECT_NEAR(d.phase, -basic.phase[BasicNodalCorrections::HalfM2], 1e-15);
+  EXPECT_NEAR(d.factor, basic.factor[BasicNodalCorrections::HalfM2], 1e-15);
 }
 
 TEST(NodalCorrections, SemidiurnalFactorAtNodeExtremes) {
-  EXPECT_NEAR(computeBasicNodalCorrections(0, 0).factor[5], 0.9633, 1e-12);
-  EXPECT_EQ(computeBasicNodalCorrections(0, 0).phase[5], 0);
-  EXPECT_NEAR(computeBasicNodalCorrections(180, 0).factor[5], 1.0379, 1e-6);
+  using B = BasicNodalCorrections;
+  EXPECT_NEAR(computeBasicNodalCorrections(0, 0).factor[B::M2], 0.9633, 1e-12);
+  EXPECT_EQ(computeBasicNodalCorrections(0, 0).phase[B::M2], 0);
+  EXPECT_NEAR(computeBasicNodalCorrections(180, 0).factor[B::M2], 1.0379, 1e-6);
 }
 
 // 1 January 2000, from the unreduced arguments of day 730548.
 TEST(NodalCorrections, FirstOfJanuary2000) {
   const ArgumentTable a = computeAstronomicalArguments(730548);
-  const double n = a[4], p = a[3];
+  const double n = a[AstronomicalArgument::LunarNode], p = a[AstronomicalArgument::LunarPerigee];
   const BasicNodalCorrections basic = computeBasicNodalCorrections(n, p);
   const double expected[8][2] = {{-0.8749, 1.0108}, {10.1430, 0.9075}, {-7.9034, 0.9433}, {-11.8928, 0.9237},
                                  {-7.0376, 1.1896}, {-1.7498, 1.0218}, {-1.7498, 1.0218}, {-15.1564, 0.8555}};

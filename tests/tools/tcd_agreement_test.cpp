@@ -34,9 +34,11 @@ Terms phaseOne(const constituents::TableEntry& e, double v0Day, double nodalDay)
   Terms t;
   for (int j = 0; j < 7; ++j) t.v0 += engine::decodeCodeLetter(e.doodsonCode[j]) * a[j];
   const auto n = engine::computeAstronomicalArguments(nodalDay);
-  const auto basic = engine::computeBasicNodalCorrections(n[4], n[3]);
+  const double node = n[engine::AstronomicalArgument::LunarNode];
+  const double perigee = n[engine::AstronomicalArgument::LunarPerigee];
+  const auto basic = engine::computeBasicNodalCorrections(node, perigee);
   auto c = engine::nodalCorrectionFromCode(e.nodalCode, basic);
-  if (auto s = engine::specialNodalCorrection(e.doodsonCode, n[4], n[3])) c = *s;
+  if (auto s = engine::specialNodalCorrection(e.doodsonCode, node, perigee)) c = *s;
   t.u = c.phase;
   t.f = c.factor;
   return t;

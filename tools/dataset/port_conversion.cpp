@@ -25,7 +25,8 @@ Argument argumentAt(const std::string& doodsonCode, const std::string& nodalCode
   double v = 0;
   for (std::size_t j = 0; j < a.size(); ++j) v += engine::decodeCodeLetter(doodsonCode[j]) * a[j];
   engine::NodalCorrection c = engine::nodalCorrectionFromCode(nodalCode, basic);
-  if (auto special = engine::specialNodalCorrection(doodsonCode, a[4], a[3])) c = *special;
+  if (auto special = engine::specialNodalCorrection(doodsonCode, a[engine::AstronomicalArgument::LunarNode],
+                                                     a[engine::AstronomicalArgument::LunarPerigee])) c = *special;
   return {v + c.phase, c.factor};
 }
 
@@ -58,7 +59,8 @@ ConvertedPort convertStation(const SourceStation& station, const ConversionConte
     throw ConversionError(who(station) + ": time zone out of range");
 
   const engine::ArgumentTable args = engine::computeAstronomicalArguments(context.referenceDayNumber);
-  const auto basic = engine::computeBasicNodalCorrections(args[4], args[3]);
+  const auto basic = engine::computeBasicNodalCorrections(args[engine::AstronomicalArgument::LunarNode],
+                                                        args[engine::AstronomicalArgument::LunarPerigee]);
   const double zoneHours = -station.utcOffsetMinutes / 60.0;
 
   ConvertedPort port;
