@@ -1,8 +1,7 @@
 #include "display/graph_header.h"
 
-#include <cmath>
-
 #include "display/result_texts.h"
+#include "engine/springs_note.h"
 #include "shell/position_text.h"
 #include "shell/text_helpers.h"
 
@@ -40,14 +39,15 @@ void drawDayRow(platform::Console& console, const shell::SessionState& state) {
   const auto first = static_cast<std::size_t>(3 * weekday - 3);
   std::string text = std::string(shell::SessionState::dayNames.substr(first, 3)) + " " +
                      dayDateText(state.graph.dayDates[dayInView - 1]);
-  const engine::HarmonicSet& h = state.harmonics;
-  if (h.heightAmplitude[61] != 0) {
-    // A large ratio of the diurnal to the main semidiurnal constituents makes spring tides
-    // meaningless for the port.
-    if ((h.heightAmplitude[11] + h.heightAmplitude[20]) / h.heightAmplitude[61] > shell::SessionState::pi / 2)
-      text += "  DIURNAL TIDE";
-    else
+  switch (engine::springsNoteKind(state.harmonics)) {
+    case engine::SpringsNoteKind::Diurnal:
+      text += "  " + engine::springsNote(state.harmonics, springsOffset);
+      break;
+    case engine::SpringsNoteKind::Springs:
       text += springsText(springsOffset);
+      break;
+    case engine::SpringsNoteKind::None:
+      break;
   }
   console.printAt(3, 4, text);
 }
@@ -55,9 +55,8 @@ void drawDayRow(platform::Console& console, const shell::SessionState& state) {
 }  // namespace
 
 std::string springsText(double s) {
-  if (s == 0) return "  SPRINGS";
-  const std::string days = "  " + shell::generalNumber(std::fabs(s)) + "DAY" + (std::fabs(s) >= 2 ? "S" : "");
-  return s > 0 ? days + " AFTER SPRINGS" : days + " BEFORE SPRINGS ";
+  if (s == 0) return "  " + engine::springsWording(s);
+  return "   " + engine::springsWording(s) + (s < 0 ? " " : "");
 }
 
 void drawGraphHeader(platform::Console& console, const shell::SessionState& state) {

@@ -8,7 +8,6 @@ namespace engine {
 
 namespace {
 
-constexpr double SearchStep = 32;       // minutes between coarse samples
 constexpr int RefinementHalvings = 6;   // 16, 8, 4, 2, 1, 0.5 minutes
 
 bool sameSign(double a, double b) { return (a > 0 && b > 0) || (a < 0 && b < 0); }
@@ -38,7 +37,8 @@ double refine(const ActiveConstituents& eventSet, double p, double previous, dou
   return p;
 }
 
-// One search from the current P: the turning point's harmonic minute.
+}  // namespace
+
 double findTurningPoint(const ActiveConstituents& eventSet, SearchState& search, ProgressDisplay* progress) {
   double p = search.searchTime;
   double previous = sampledSlope(eventSet, p, search, progress);
@@ -52,8 +52,6 @@ double findTurningPoint(const ActiveConstituents& eventSet, SearchState& search,
     previous = current;
   }
 }
-
-}  // namespace
 
 SearchState startSearch(double timeOffsetMinutes) { return SearchState{-timeOffsetMinutes, 1, 0}; }
 

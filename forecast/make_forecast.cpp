@@ -1,0 +1,121 @@
+#include "forecast/make_forecast.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/astronomy.h"
+#include "engine/calendar.h"
+#include "engine/harmonic_terms.h"
+#include "engine/period_prediction.h"
+#include "engine/springs_note.h"
+#include "engine/sun_times.h"
+#include "forecast/clock.h"
+
+namespace forecast {
+
+namespace {
+
+constexpr long PrincipalLunarSemidiurnal = 52, PrincipalSolarSemidiurnal = 61;
+
+double dayNumberOf(const CivilDate& d) { return engine::computeDayNumber(d.day, d.month, d.year); }
+
+CivilDate dateOf(double dayNumber) {
+  const engine::CalendarDate d = engine::dateFromDayNumber(dayNumber);
+  return {static_cast<int>(d.year), static_cast<int>(d.month), static_cast<int>(d.day)};
+}
+
+void checkRequest(const Request& r) {
+  if (r.days < 1 || r.days > MaxDays)
+    throw std::invalid_argument("the number of days must be 1 to " + std::to_string(MaxDays));
+  if (r.wantHeights && (r.stepMinutes < 1 || r.stepMinutes > MaxStepMinutes))
+    throw std::invalid_argument("the height step must be 1 to " + std::to_string(MaxStepMinutes) + " minutes");
+  if (r.from.year < 1 || r.from.year > 9999 || r.from.month < 1 || r.from.month > 12 || r.from.day < 1 ||
+      dateOf(dayNumberOf(r.from)) != r.from)
+    throw std::invalid_argument("no such date");
+}
+
+// The engine's signed degrees x 100 + minutes.
+double degreesAndMinutes(double degrees) {
+  const double magnitude = std::fabs(degrees);
+  const double whole = std::floor(magnitude);
+  const double value = whole * 100 + (magnitude - whole) * 60;
+  return degrees < 0 ? -value : value;
+}
+
+// The engine's zone: hours x 100 + minutes to add to zone time for UT.
+double zoneCode(int zoneMinutesEast) {
+  const int west = std::abs(zoneMinutesEast);
+  const double value = west / 60 * 100 + west % 60;
+  return zoneMinutesEast > 0 ? -value : value;
+}
+
+// Sunrise, sunset and twilight of one day, in the sun-time code's zone hours of that day.
+void addSunTimes(const PortInfo& port, double dayNumber, const CivilDate& date, UtcSeconds zoneMidnight,
+                 DayInfo& day) {
+  const double leap = engine::leapYearFlag(date.year);
+  const double dayOfYear = engine::dayOfYear(date.day, date.month, leap);
+  const double latitude = degreesAndMinutes(port.latitude), longitude = degreesAndMinutes(port.longitude);
+  const double zone = zoneCode(port.zoneMinutesEast);
+  engine::SunTimes sun;
+  if (!engine::computeSunTimes(dayNumber, dayOfYear, leap, latitude, longitude, zone, sun)) return;
+  auto at = [&](double evening, double zenith) -> std::optional<UtcSeconds> {
+    const auto hours = engine::sunEventTime(dayOfYear, longitude, latitude, evening, zenith, zone);
+    if (!hours) return std::nullopt;
+    return zoneMidnight + std::llround(*hours * 3600);
+  };
+  day.sunrise = at(0, engine::SunriseZenith);
+  day.sunset = at(1, engine::SunriseZenith);
+  day.twilightStart = at(0, engine::TwilightZenith);
+  day.twilightEnd = at(1, engine::TwilightZenith);
+}
+
+DayInfo dayInfo(const engine::HarmonicSet& harmonics, const PortInfo& port, double dayNumber) {
+  DayInfo day;
+  day.date = dateOf(dayNumber);
+  day.weekday = static_cast<int>(engine::weekdayNumber(dayNumber)) % 7;
+  const engine::ArgumentTable arguments = engine::computeAstronomicalArguments(dayNumber);
+  day.moonAgeDays = engine::moonAge(arguments);
+  const double springs = engine::springsOffset(harmonics.heightPhase[PrincipalLunarSemidiurnal],
+                                               harmonics.heightPhase[PrincipalSolarSemidiurnal], arguments);
+  day.springs = engine::springsNote(harmonics, springs);
+  addSunTimes(port, dayNumber, day.date, startOfDay(day.date, port, Clock::Zone), day);
+  return day;
+}
+
+}  // namespace
+
+Forecast makeForecast(const engine::ConstituentTable& constituents, const engine::HarmonicSet& harmonics,
+                      const PortInfo& port, const Request& request) {
+  checkRequest(request);
+  Forecast f;
+  f.port = port;
+  f.request = request;
+
+  const double firstDay = dayNumberOf(request.from);
+  const UtcSeconds begin = startOfDay(request.from, port, request.clock);
+  const UtcSeconds end = startOfDay(dateOf(firstDay + request.days), port, request.clock);
+  const UtcSeconds zoneMidnight = startOfDay(request.from, port, Clock::Zone);
+
+  engine::PeriodRequest period;
+  period.firstDayNumber = firstDay;
+  period.startMinute = (begin - zoneMidnight) / 60.0;
+  period.endMinute = (end - zoneMidnight) / 60.0;
+  period.wantHeights = request.wantHeights;
+  period.stepMinutes = request.stepMinutes;
+  const engine::EngineOptions options =
+      request.method == Method::Faithful ? engine::EngineOptions::faithful() : engine::EngineOptions::precise();
+  const engine::PeriodPrediction p = engine::predictPeriod(constituents, harmonics, period, options);
+
+  f.events.reserve(p.events.size());
+  for (const engine::PeriodEvent& e : p.events)
+    f.events.push_back({zoneMidnight + std::llround(e.minute * 60), e.high, e.height});
+  f.heights.reserve(p.heights.size());
+  for (std::size_t k = 0; k < p.heights.size(); ++k)
+    f.heights.push_back({begin + static_cast<UtcSeconds>(k) * request.stepMinutes * 60, p.heights[k]});
+  f.days.reserve(request.days);
+  for (int i = 0; i < request.days; ++i) f.days.push_back(dayInfo(harmonics, port, firstDay + i));
+  return f;
+}
+
+}  // namespace forecast
