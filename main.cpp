@@ -14,6 +14,7 @@
 #include "shell/command_line.h"
 #include "shell/error_handling.h"
 #include "shell/main_menu.h"
+#include "shell/resource_folder.h"
 #include "shell/startup.h"
 #include "shell/user_folders.h"
 
@@ -43,9 +44,9 @@ void writeDumps(const shell::CommandLine& cl, const platform::Console& console) 
   if (cl.screenshot) platform::writeScreenshot(console, *cl.screenshot);
 }
 
-int run(const shell::CommandLine& cl) {
+int run(const shell::CommandLine& cl, const std::filesystem::path& resources) {
   shell::createOutputFolders(cl);
-  const shell::UserFolders folders = shell::prepareUserFolders(KORVANEL_RESOURCE_DIR);
+  const shell::UserFolders folders = shell::prepareUserFolders(resources);
   auto frontend = makeFrontend(cl);
   const bool displayOpen = frontend->openDisplay();
 
@@ -58,7 +59,7 @@ int run(const shell::CommandLine& cl) {
 
   std::map<char, std::filesystem::path> drives = cl.drives;
   drives.try_emplace('C', folders.driveC);
-  platform::DosFileSystem files(drives, std::filesystem::current_path(), KORVANEL_RESOURCE_DIR);
+  platform::DosFileSystem files(drives, std::filesystem::current_path(), resources);
 
   shell::SessionState state;
   shell::initialiseSession(state, console);
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
     }
     // A printer pipe whose reader went away is a printer fault, not the end of the program.
     std::signal(SIGPIPE, SIG_IGN);
-    return run(cl);
+    const std::filesystem::path programFolder = shell::executableFolder(argc > 0 ? argv[0] : "");
+    return run(cl, shell::findResourceFolder(programFolder, KORVANEL_INSTALLED_RESOURCES));
   } catch (const shell::CommandLineError& e) {
     std::cerr << "korvanel: " << e.what() << "\n";
     return 2;

@@ -23,10 +23,8 @@ UserFolders prepareUserFolders(const fs::path& resourceDirectory) {
   std::error_code ec;
   fs::create_directories(folders.driveC, ec);
   const fs::path bundled = resourceDirectory / "TIDEDATA";
-  if (!fs::exists(folders.driveC / "TIDEDATA", ec) && fs::exists(bundled, ec)) {
+  if (!fs::exists(folders.driveC / "TIDEDATA", ec) && fs::exists(bundled, ec))
     fs::copy(bundled, folders.driveC / "TIDEDATA", fs::copy_options::recursive, ec);
-    fs::remove(folders.driveC / "TIDEDATA" / ".stamp", ec);
-  }
   return folders;
 }
 

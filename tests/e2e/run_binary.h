@@ -37,12 +37,18 @@ class Run {
   const std::filesystem::path& dir() const { return dir_; }
 
   // Runs `korvanel --headless <arguments>` in the folder; returns the exit status.
-  int exec(const std::string& arguments) { return run("'" KORVANEL_BINARY "' --headless " + arguments); }
+  int exec(const std::string& arguments) { return execBinary(KORVANEL_BINARY, arguments); }
+  // The same with another copy of the program (an installed one).
+  int execBinary(const std::filesystem::path& binary, const std::string& arguments) {
+    return run("'" + binary.string() + "' --headless " + arguments);
+  }
   // Runs the window frontend with no display to open a window on.
   int execWithoutDisplay(const std::string& arguments) {
     return run("env -u DISPLAY -u WAYLAND_DISPLAY '" KORVANEL_BINARY "' " + arguments);
   }
   std::string file(const std::string& name) const { return readFile(dir_ / name); }
+  // Runs a shell command in the folder, its output going to out.txt and err.txt.
+  int shell(const std::string& command) { return run(command); }
   // Row r (1-based) of a 30 x 80 screen dump.
   std::string dumpRow(const std::string& name, int r) const { return file(name).substr((r - 1) * 81, 80); }
 

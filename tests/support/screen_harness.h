@@ -5,8 +5,6 @@
 //   ScreenHarness h("F1 ENTER \"0001\" ENTER");
 //   h.run(portdata::selectInputData);   // runs until the activity returns or the keys run out
 //   EXPECT_EQ(h.text(25, 20, 12), "...");
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,31 +19,9 @@
 #include "platform/headless_frontend.h"
 #include "shell/machine.h"
 #include "shell/session_state.h"
+#include "support/temp_folder.h"
 
 namespace testing_support {
-
-// A fresh temporary folder, removed with the object.
-class TempFolder {
- public:
-  TempFolder() {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("korvanel-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct HarnessOptions {
   platform::SystemDate today{12, 31, 1999};

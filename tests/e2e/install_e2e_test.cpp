@@ -1,0 +1,38 @@
+// The installed program: `cmake --install` into a fresh prefix, then the copy under bin/ runs
+// on the resources under share/korvanel, with nothing of the build tree compiled in.
+#include <gtest/gtest.h>
+
+#include "run_binary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(InstalledRun, InstallsIntoAPrefixAndRunsFromThereToTheMenu) {
+  e2e::Run run;
+  const fs::path prefix = run.dir() / "prefix";
+  ASSERT_EQ(run.shell("'" KORVANEL_CMAKE "' --install '" KORVANEL_BUILD_DIR "' --strip --prefix '" + prefix.string() + "'"),
+            0)
+      << run.file("err.txt");
+
+  const fs::path binary = prefix / "bin" / "korvanel";
+  const fs::path share = prefix / "share" / "korvanel";
+  for (const fs::path& installed : {binary, share / "MOXI.HLP", share / "INSIGNE.GRH", share / "TIDEDATA" / "PD.DAT",
+                                    share / "TIDEDATA" / "ATTRIBUTION.TXT"})
+    EXPECT_TRUE(fs::is_regular_file(installed)) << installed;
+  for (const auto& entry : fs::recursive_directory_iterator(share))
+    EXPECT_FALSE(entry.path().filename().string().ends_with(".stamp")) << entry.path();
+  EXPECT_EQ(e2e::readFile(binary).find(KORVANEL_BUILD_DIR), std::string::npos) << "the build folder is compiled in";
+
+  // A file only the installed data set has shows that the data came from share/korvanel.
+  std::ofstream(share / "TIDEDATA" / "INSTALLED.TXT") << "installed copy\n";
+  ASSERT_EQ(run.execBinary(binary, "--today 1999-12-31 --keys 'N SPACE SPACE' --screen-dump menu.txt"), 0)
+      << run.file("err.txt");
+  EXPECT_EQ(run.dumpRow("menu.txt", 17).substr(21, 24), "F1 to select input data.");
+  EXPECT_TRUE(fs::exists(run.dir() / "home" / "korvanel" / "C" / "TIDEDATA" / "INSTALLED.TXT"));
+
+  ASSERT_EQ(run.execBinary(binary, "--keys 'N SPACE SPACE F10' --screen-dump help.txt"), 0) << run.file("err.txt");
+  EXPECT_EQ(run.dumpRow("help.txt", 6).substr(3, 14), "HELP - PAGE 1 ");
+}
+
+}  // namespace
