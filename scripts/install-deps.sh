@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev unifont libtcd-dev xtide-data
           nlohmann-json3-dev libgtest-dev libbenchmark-dev
           libcairo2-dev libcpp-httplib-dev libhowardhinnant-date-dev libcli11-dev tzdata
-          libical-dev poppler-utils chromium xvfb xauth python3)
+          libical-dev poppler-utils fonts-dejavu-core chromium xvfb xauth python3)
 
 missing=()
 for p in "${packages[@]}"; do

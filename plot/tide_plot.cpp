@@ -1,0 +1,232 @@
+// The tide plot: shading from the sun times, the curve from the forecast's heights, each high
+// and low water marked with its own time and height, the datum, draught and now lines.
+#include "plot/tide_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "plot/plot_colours.h"
+#include "plot/plot_frame.h"
+#include "plot/plot_text.h"
+
+namespace plot {
+
+namespace {
+
+using forecast::UtcSeconds;
+
+// How event labels are set: two lines beside the mark where there is room, one line turned
+// upright where events crowd, none where even that would overlap (a year on one page).
+enum class LabelStyle { Level, Upright, None };
+
+struct LabelSetting {
+  LabelStyle style = LabelStyle::None;
+  double size = 0;
+  double room = 0;  // kept free above the highest and below the lowest water
+};
+
+constexpr double MarkRadius = 0.28;  // of the type size
+constexpr double SmallestLabel = 5;  // device units
+constexpr double MinShadedDay = 4;   // device units
+
+LabelSetting chooseLabels(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f) {
+  const auto highs = std::count_if(f.events.begin(), f.events.end(), [](const auto& e) { return e.high; });
+  const double spacing = (frame.right - frame.left) / std::max<double>(1, static_cast<double>(highs));
+  LabelSetting s;
+  s.size = frame.smallFont;
+  setFont(cr, s.size, false);
+  const double levelWidth = std::max(textWidth(cr, "00:00"), textWidth(cr, heightText(-10.55, f.request.units)));
+  if (spacing >= levelWidth * 1.15) {
+    s.style = LabelStyle::Level;
+    s.room = s.size * 2.6 + frame.font * MarkRadius;
+    return s;
+  }
+  s.size = std::min(s.size, spacing / 1.2);
+  if (s.size < SmallestLabel) return {LabelStyle::None, 0, 0};
+  setFont(cr, s.size, false);
+  s.style = LabelStyle::Upright;
+  s.room = textWidth(cr, "00:00 " + heightText(-10.55, f.request.units)) + s.size;
+  return s;
+}
+
+void fillBand(cairo_t* cr, const PlotFrame& frame, std::optional<UtcSeconds> from, std::optional<UtcSeconds> to,
+              UtcSeconds dayStart, UtcSeconds dayEnd, Colour colour) {
+  // A time missing on one side means the sun (or twilight) stays past that end of the day.
+  const double x1 = frame.xOf(from.value_or(dayStart)), x2 = frame.xOf(to.value_or(dayEnd));
+  if (x2 <= x1) return;
+  setColour(cr, colour);
+  cairo_rectangle(cr, x1, frame.top, x2 - x1, frame.bottom - frame.top);
+  cairo_fill(cr);
+}
+
+void drawShading(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f) {
+  setColour(cr, colours::Night);
+  cairo_rectangle(cr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+  cairo_fill(cr);
+  // Days a few device units wide would shade as noise: long periods show no sun times.
+  const double dayWidth = (frame.right - frame.left) / static_cast<double>(f.days.size());
+  if (dayWidth < MinShadedDay) {
+    fillBand(cr, frame, frame.start, frame.end, frame.start, frame.end, colours::Day);
+    return;
+  }
+  for (const forecast::DayInfo& day : f.days) {
+    const UtcSeconds start = forecast::startOfDay(day.date, f.port, f.request.clock);
+    const UtcSeconds end = forecast::startOfDay(nextDay(day.date), f.port, f.request.clock);
+    // Without sun times the whole day shows as daylight, as the graph screen does.
+    if (!day.sunrise && !day.sunset && !day.twilightStart && !day.twilightEnd) {
+      fillBand(cr, frame, start, end, start, end, colours::Day);
+      continue;
+    }
+    if (day.twilightStart || day.twilightEnd)
+      fillBand(cr, frame, day.twilightStart, day.twilightEnd, start, end, colours::Twilight);
+    if (day.sunrise || day.sunset) fillBand(cr, frame, day.sunrise, day.sunset, start, end, colours::Day);
+  }
+}
+
+void drawLevelLine(cairo_t* cr, const PlotFrame& frame, double y, Colour colour, double dash, const std::string& label) {
+  setColour(cr, colour);
+  cairo_set_line_width(cr, 1.4);
+  const double dashes[] = {dash, dash * 0.6};
+  cairo_set_dash(cr, dashes, 2, 0);
+  cairo_move_to(cr, frame.left, y);
+  cairo_line_to(cr, frame.right, y);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  setFont(cr, frame.smallFont, false);
+  // At the left end: high and low waters rarely stand right at midnight.
+  showTextAt(cr, frame.left + frame.font * 0.3, y - frame.smallFont * 0.35, label, 0);
+}
+
+// Hatches the plot below the draught line wherever the curve is under it.
+void drawDraught(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f, double draught) {
+  const double yd = frame.yOf(inUnit(draught, f.request.units));
+  cairo_save(cr);
+  bool any = false;
+  const auto& hs = f.heights;
+  for (std::size_t i = 0; i < hs.size(); ++i) {
+    if (hs[i].height >= draught) continue;
+    // From the crossing before this run of low samples to the crossing after it.
+    const auto crossing = [&](std::size_t a, std::size_t b) {
+      const double share = (draught - hs[a].height) / (hs[b].height - hs[a].height);
+      return hs[a].time + static_cast<double>(hs[b].time - hs[a].time) * share;
+    };
+    const double from = i == 0 ? static_cast<double>(hs[0].time) : crossing(i - 1, i);
+    std::size_t j = i;
+    while (j + 1 < hs.size() && hs[j + 1].height < draught) ++j;
+    const double to = j + 1 < hs.size() ? crossing(j, j + 1) : static_cast<double>(hs[j].time);
+    const double x1 = frame.xOf(static_cast<UtcSeconds>(from)), x2 = frame.xOf(static_cast<UtcSeconds>(to));
+    cairo_rectangle(cr, x1, yd, std::max(x2 - x1, 0.5), frame.bottom - yd);
+    any = true;
+    i = j;
+  }
+  if (any) {
+    cairo_clip(cr);
+    setColour(cr, colours::DraughtHatch);
+    cairo_set_line_width(cr, 0.9);
+    const double gap = frame.font * 0.45, h = frame.bottom - frame.top;
+    for (double x = frame.left - h; x < frame.right; x += gap) {
+      cairo_move_to(cr, x, frame.bottom);
+      cairo_line_to(cr, x + h, frame.top);
+    }
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+  drawLevelLine(cr, frame, yd, colours::Draught, frame.font * 0.3, "draught " + heightText(draught, f.request.units));
+}
+
+void drawCurve(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f) {
+  setColour(cr, colours::Curve);
+  // Thinner where the hours crowd, so that a month's curve does not fill the plot.
+  const double hourWidth = (frame.right - frame.left) / (static_cast<double>(frame.end - frame.start) / 3600);
+  cairo_set_line_width(cr, std::clamp(hourWidth * 0.3, 0.7, std::max(1.2, frame.font * 0.16)));
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_new_path(cr);
+  for (const forecast::HeightSample& s : f.heights)
+    cairo_line_to(cr, frame.xOf(s.time), frame.yOf(inUnit(s.height, f.request.units)));
+  cairo_stroke(cr);
+}
+
+std::vector<EventLabel> drawEvents(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f,
+                                   const LabelSetting& labels) {
+  std::vector<EventLabel> texts;
+  const double r = frame.font * MarkRadius;
+  for (const forecast::TideEvent& e : f.events) {
+    const double x = frame.xOf(e.time), y = frame.yOf(inUnit(e.height, f.request.units));
+    const forecast::ClockTime t = minuteTime(e.time, f);
+    const std::string time = hourMinuteText(t), height = heightText(e.height, f.request.units);
+    texts.push_back({x, y, std::string(e.high ? "HW " : "LW ") + isoDateText(t.date) + " " + time + " " + height});
+
+    // Where labels do not fit, neither do marks; the writer still gives the texts.
+    if (labels.style == LabelStyle::None) continue;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    setColour(cr, e.high ? colours::Ink : colours::Day);
+    cairo_fill_preserve(cr);
+    setColour(cr, colours::Ink);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+
+    setFont(cr, labels.size, false);
+    const double gap = r + labels.size * 0.3;
+    if (labels.style == LabelStyle::Level) {
+      // Time above height; above a high water, below a low water.
+      const double first = e.high ? y - gap - labels.size * 1.15 : y + gap + labels.size * 0.85;
+      showTextAt(cr, x, first, time, 0.5);
+      showTextAt(cr, x, first + labels.size * 1.1, height, 0.5);
+    } else if (labels.style == LabelStyle::Upright) {
+      const std::string text = time + " " + height;
+      cairo_save(cr);
+      cairo_translate(cr, x + labels.size * 0.35, e.high ? y - gap : y + gap + textWidth(cr, text));
+      cairo_rotate(cr, -M_PI / 2);
+      showTextAt(cr, 0, 0, text, 0);
+      cairo_restore(cr);
+    }
+  }
+  return texts;
+}
+
+void drawNowLine(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f, UtcSeconds now) {
+  if (now < frame.start || now > frame.end) return;
+  const double x = frame.xOf(now);
+  setColour(cr, colours::Now);
+  cairo_set_line_width(cr, std::max(1.5, frame.font * 0.15));
+  const double dashes[] = {frame.font * 0.6, frame.font * 0.3};
+  cairo_set_dash(cr, dashes, 2, 0);
+  cairo_move_to(cr, x, frame.top);
+  cairo_line_to(cr, x, frame.bottom);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  setFont(cr, frame.smallFont, true);
+  showTextAt(cr, x + frame.font * 0.3, frame.top + frame.smallFont * 1.2,
+             "now " + hourMinuteText(minuteTime(now, f)), 0);
+}
+
+}  // namespace
+
+std::vector<EventLabel> drawTidePlot(cairo_t* cr, const forecast::Forecast& f, const PlotOptions& options) {
+  if (f.heights.empty() || f.days.empty()) throw std::invalid_argument("the plot needs the forecast's heights");
+  const LabelSetting labels = chooseLabels(cr, makePlotFrame(cr, f, options, 0), f);
+  const PlotFrame frame = makePlotFrame(cr, f, options, labels.room);
+
+  setColour(cr, colours::Day);
+  cairo_paint(cr);
+  drawShading(cr, frame, f);
+  drawHeightGrid(cr, frame, f);
+  drawTimeAxis(cr, frame, f);
+  drawLevelLine(cr, frame, frame.yOf(0), colours::Datum, frame.font * 0.5, datumText(f.port));
+  if (options.draught) drawDraught(cr, frame, f, *options.draught);
+  drawCurve(cr, frame, f);
+  std::vector<EventLabel> texts = drawEvents(cr, frame, f, labels);
+  if (options.now) drawNowLine(cr, frame, f, *options.now);
+
+  setColour(cr, colours::Ink);
+  cairo_set_line_width(cr, 1.2);
+  cairo_rectangle(cr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+  cairo_stroke(cr);
+  drawHeading(cr, frame, f);
+  drawLegend(cr, frame, options.draught.has_value());
+  return texts;
+}
+
+}  // namespace plot

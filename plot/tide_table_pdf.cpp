@@ -1,0 +1,202 @@
+// The printed tide table.  Each page is one calendar month of the request's clock: a heading
+// with the port and where its numbers come from, then the month's days down four columns.
+#include "plot/tide_table_pdf.h"
+
+#include <cairo-pdf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "plot/cairo_output.h"
+#include "plot/moon_phase.h"
+#include "plot/plot_colours.h"
+#include "plot/plot_frame.h"
+#include "plot/plot_text.h"
+
+namespace plot {
+
+namespace {
+
+constexpr double PointsPerMillimetre = 72 / 25.4;
+constexpr double Margin = 12 * PointsPerMillimetre;
+constexpr int Columns = 4;
+constexpr int LeastEventLines = 4;
+
+struct PageSize {
+  double width, height;
+};
+
+PageSize pageSize(Paper paper) {
+  if (paper == Paper::Letter) return {8.5 * 72, 11 * 72};
+  return {210 * PointsPerMillimetre, 297 * PointsPerMillimetre};
+}
+
+// One day of the table with its events, in the order of the forecast.
+struct TableDay {
+  const forecast::DayInfo* info = nullptr;
+  std::vector<const forecast::TideEvent*> events;
+};
+
+struct Month {
+  int year = 0, month = 0;
+  std::vector<TableDay> days;
+};
+
+std::vector<Month> monthsOf(const forecast::Forecast& f) {
+  std::vector<Month> months;
+  for (const forecast::DayInfo& day : f.days) {
+    if (months.empty() || months.back().year != day.date.year || months.back().month != day.date.month)
+      months.push_back({day.date.year, day.date.month, {}});
+    months.back().days.push_back({&day, {}});
+  }
+  std::map<std::string, TableDay*> byDate;
+  for (Month& m : months)
+    for (TableDay& d : m.days) byDate[isoDateText(d.info->date)] = &d;
+  // An event belongs to the day its printed time falls on.
+  for (const forecast::TideEvent& e : f.events) {
+    const auto found = byDate.find(isoDateText(minuteTime(e.time, f).date));
+    if (found != byDate.end()) found->second->events.push_back(&e);
+  }
+  return months;
+}
+
+std::string sunText(const forecast::DayInfo& day, const forecast::Forecast& f) {
+  const auto at = [&](const std::optional<forecast::UtcSeconds>& t) {
+    return t ? hourMinuteText(minuteTime(*t, f)) : std::string("--:--");
+  };
+  if (!day.sunrise && !day.sunset) return "sun: no rise or set";
+  return "sun " + at(day.sunrise) + " \u2013 " + at(day.sunset);
+}
+
+std::string moonText(const forecast::DayInfo& day) {
+  char age[32];
+  std::snprintf(age, sizeof age, "moon %.1f d", day.moonAgeDays);
+  const std::string phase = principalPhase(day.moonAgeDays);
+  return phase.empty() ? age : std::string(age) + ", " + phase;
+}
+
+class TablePage {
+ public:
+  TablePage(cairo_t* cr, const forecast::Forecast& f, PageSize page) : cr_(cr), f_(f), page_(page) {}
+
+  void draw(const Month& month, int pageNumber, int pageCount) {
+    const double bodyTop = drawHeading(month);
+    drawFooter(pageNumber, pageCount);
+    const double bodyBottom = page_.height - Margin - 14;
+    const int rows = static_cast<int>((month.days.size() + Columns - 1) / Columns);
+    std::size_t eventLines = LeastEventLines;
+    for (const TableDay& d : month.days) eventLines = std::max(eventLines, d.events.size());
+    const double blockHeight = (bodyBottom - bodyTop) / std::max(rows, 1);
+    line_ = std::min(11.0, blockHeight / (static_cast<double>(eventLines) + 3.6));
+    const double columnWidth = (page_.width - 2 * Margin) / Columns;
+    for (std::size_t i = 0; i < month.days.size(); ++i) {
+      const double x = Margin + static_cast<double>(i / rows) * columnWidth;
+      const double y = bodyTop + static_cast<double>(i % rows) * blockHeight;
+      drawDay(month.days[i], x, y, columnWidth - 8, blockHeight);
+    }
+  }
+
+ private:
+  double drawHeading(const Month& month) {
+    const forecast::PortInfo& port = f_.port;
+    double y = Margin + 14;
+    setColour(cr_, colours::Ink);
+    setFont(cr_, 15, true);
+    std::string title = port.name + " (" + port.number + ")";
+    if (!port.country.empty()) title += ", " + port.country;
+    showTextAt(cr_, Margin, y, title, 0);
+    showTextAt(cr_, page_.width - Margin, y, monthText(month.year, month.month), 1);
+    setFont(cr_, 8.5, false);
+    const std::string sep = "  \u00b7  ";
+    y += 14;
+    showTextAt(cr_, Margin, y,
+               positionText(port.latitude, port.longitude) + sep + "zone " + offsetText(port.zoneMinutesEast) +
+                   (port.timezone.empty() ? "" : " (" + port.timezone + ")") + sep + "times: " + clockText(f_) + sep +
+                   "heights in " + unitName(f_.request.units) + " above " + datumText(port),
+               0);
+    y += 11;
+    std::string origin = "method: " + methodText(f_.request.method);
+    if (!port.source.empty()) origin += sep + "source: " + port.source + (port.station.empty() ? "" : " " + port.station);
+    if (!port.licence.empty()) origin += sep + "licence: " + port.licence;
+    showTextAt(cr_, Margin, y, origin, 0);
+    setFont(cr_, 8.5, true);
+    showTextAt(cr_, page_.width - Margin, y, "NOT FOR NAVIGATION", 1);
+    y += 6;
+    cairo_set_line_width(cr_, 0.8);
+    cairo_move_to(cr_, Margin, y);
+    cairo_line_to(cr_, page_.width - Margin, y);
+    cairo_stroke(cr_);
+    return y + 6;
+  }
+
+  void drawFooter(int pageNumber, int pageCount) {
+    setColour(cr_, colours::Ink);
+    setFont(cr_, 8, false);
+    showTextAt(cr_, page_.width / 2, page_.height - Margin,
+               "page " + std::to_string(pageNumber) + " of " + std::to_string(pageCount), 0.5);
+  }
+
+  void drawDay(const TableDay& day, double x, double y, double width, double height) {
+    const forecast::DayInfo& info = *day.info;
+    const double body = line_ * 0.82;
+    setColour(cr_, colours::Grid);
+    cairo_set_line_width(cr_, 0.4);
+    cairo_move_to(cr_, x, y);
+    cairo_line_to(cr_, x + width, y);
+    cairo_stroke(cr_);
+    setColour(cr_, colours::Ink);
+
+    double row = y + line_ * 1.05;
+    setFont(cr_, line_ * 0.95, true);
+    showTextAt(cr_, x, row, dayText(info.date, false), 0);
+    if (!info.springs.empty()) {
+      setFont(cr_, body * 0.8, false);
+      showTextAt(cr_, x + width, row, info.springs, 1);
+    }
+    setFont(cr_, body, false);
+    for (const forecast::TideEvent* e : day.events) {
+      row += line_;
+      showTextAt(cr_, x + width * 0.04, row, e->high ? "HW" : "LW", 0);
+      showTextAt(cr_, x + width * 0.42, row, hourMinuteText(minuteTime(e->time, f_)), 1);
+      showTextAt(cr_, x + width * 0.8, row, heightText(e->height, f_.request.units), 1);
+    }
+    row = y + height - line_ * 1.3;
+    setFont(cr_, body * 0.9, false);
+    showTextAt(cr_, x, row, sunText(info, f_), 0);
+    showTextAt(cr_, x, row + line_ * 0.95, moonText(info), 0);
+  }
+
+  cairo_t* cr_;
+  const forecast::Forecast& f_;
+  PageSize page_;
+  double line_ = 10;
+};
+
+}  // namespace
+
+std::string renderTideTablePdf(const forecast::Forecast& f, Paper paper) {
+  const PageSize page = pageSize(paper);
+  const std::vector<Month> months = monthsOf(f);
+  std::string bytes;
+  {
+    Surface surface(cairo_pdf_surface_create_for_stream(appendToString, &bytes, page.width, page.height));
+    checkCairo(surface.get(), "PDF surface");
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, ("Tide table: " + f.port.name).c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "korvanel");
+    Context cr(cairo_create(surface.get()));
+    TablePage drawer(cr.get(), f, page);
+    for (std::size_t i = 0; i < months.size(); ++i) {
+      drawer.draw(months[i], static_cast<int>(i + 1), static_cast<int>(months.size()));
+      cairo_show_page(cr.get());
+    }
+    checkCairo(cr.get(), "PDF drawing");
+    cairo_surface_finish(surface.get());
+    checkCairo(surface.get(), "PDF output");
+  }
+  return bytes;
+}
+
+}  // namespace plot

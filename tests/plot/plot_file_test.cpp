@@ -1,0 +1,88 @@
+// The plot's files: every event's label readable in the SVG, the PNG of the size asked for,
+// PDF and format choice by extension.
+#include "plot/plot_file.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "forecast_fixture.h"
+#include "plot/plot_text.h"
+
+namespace {
+
+using testing_support::makeTestForecast;
+
+std::vector<std::string> svgEventTexts(const std::string& svg) {
+  const auto group = svg.find("<g id=\"tide-events\"");
+  EXPECT_NE(group, std::string::npos);
+  std::vector<std::string> texts;
+  const std::regex text("<text x=\"[-0-9.]+\" y=\"[-0-9.]+\">([^<]*)</text>");
+  const std::string rest = svg.substr(group, svg.find("</g>", group) - group);
+  for (auto it = std::sregex_iterator(rest.begin(), rest.end(), text); it != std::sregex_iterator(); ++it)
+    texts.push_back((*it)[1]);
+  return texts;
+}
+
+std::string expectedText(const forecast::TideEvent& e, const forecast::Forecast& f) {
+  const forecast::ClockTime t = plot::minuteTime(e.time, f);
+  return std::string(e.high ? "HW " : "LW ") + plot::isoDateText(t.date) + " " + plot::hourMinuteText(t) + " " +
+         plot::heightText(e.height, f.request.units);
+}
+
+TEST(PlotFile, SvgCarriesEveryEventAsReadableTextAtEveryLength) {
+  for (int days : {1, 3, 31, 366}) {
+    forecast::Forecast f = makeTestForecast({2026, 3, 28}, days);
+    const std::vector<std::string> texts =
+        svgEventTexts(plot::renderTidePlot(f, plot::PlotFormat::Svg, {{800, 500}, 1.2, f.events[3].time}));
+    ASSERT_EQ(texts.size(), f.events.size()) << days << " days";
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i], expectedText(f.events[i], f));
+  }
+}
+
+TEST(PlotFile, FeetAndOtherClocksReachTheLabels) {
+  forecast::Forecast f = makeTestForecast({2026, 3, 29}, 1);
+  f.request.units = forecast::Units::Feet;
+  f.request.clock = forecast::Clock::Utc;
+  const std::vector<std::string> texts = svgEventTexts(plot::renderTidePlot(f, plot::PlotFormat::Svg, {}));
+  ASSERT_FALSE(texts.empty());
+  // The first event is 02:00 zone time, 01:00 UTC; 4.5 m is 14.8 ft.
+  EXPECT_EQ(texts[0], "HW 2026-03-29 01:00 14.8 ft");
+}
+
+TEST(PlotFile, PngHasTheSizeAskedFor) {
+  const forecast::Forecast f = makeTestForecast({2026, 4, 15}, 3);
+  for (const plot::PlotSize size : {plot::PlotSize{390, 844}, plot::PlotSize{1600, 900}}) {
+    const std::string png = plot::renderTidePlot(f, plot::PlotFormat::Png, {size, {}, {}});
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    const auto be32 = [&](std::size_t at) {
+      return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+             (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), size.width);
+    EXPECT_EQ(be32(20), size.height);
+  }
+}
+
+TEST(PlotFile, PdfIsOnePage) {
+  const std::string pdf = plot::renderTidePlot(makeTestForecast({2026, 4, 15}, 2), plot::PlotFormat::Pdf, {});
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+}
+
+TEST(PlotFile, NeedsHeights) {
+  forecast::Forecast f = makeTestForecast({2026, 4, 15}, 1);
+  f.heights.clear();
+  EXPECT_THROW(plot::renderTidePlot(f, plot::PlotFormat::Svg, {}), std::invalid_argument);
+}
+
+TEST(PlotFile, FormatFromExtension) {
+  EXPECT_EQ(plot::plotFormatFor("a/tides.svg"), plot::PlotFormat::Svg);
+  EXPECT_EQ(plot::plotFormatFor("TIDES.PNG"), plot::PlotFormat::Png);
+  EXPECT_EQ(plot::plotFormatFor("x.Pdf"), plot::PlotFormat::Pdf);
+  EXPECT_EQ(plot::plotFormatFor("x.jpeg"), std::nullopt);
+  EXPECT_EQ(plot::plotFormatFor("svg"), std::nullopt);
+}
+
+}  // namespace

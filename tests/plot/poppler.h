@@ -1,0 +1,66 @@
+#pragma once
+// Reading PDFs back with poppler-utils (pdftotext, pdfinfo), when they are installed.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace testing_support {
+
+inline bool havePoppler() { return std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfinfo >/dev/null 2>&1") == 0; }
+
+// The standard output of a shell command.
+inline std::string commandOutput(const std::string& command) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+  std::string out;
+  char buffer[4096];
+  while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+  return out;
+}
+
+// The PDF's bytes in a file of their own for as long as the object lives.
+class PdfFile {
+ public:
+  explicit PdfFile(const std::string& bytes) {
+    static int counter = 0;
+    path_ = std::filesystem::temp_directory_path() /
+            ("korvanel-pdf-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".pdf");
+    std::ofstream(path_, std::ios::binary) << bytes;
+  }
+  ~PdfFile() {
+    std::error_code ec;
+    std::filesystem::remove(path_, ec);
+  }
+  // pdftotext -raw: the words in the order they were drawn.
+  std::string text(int page = 0) const {
+    const std::string pages = page == 0 ? "" : " -f " + std::to_string(page) + " -l " + std::to_string(page);
+    return commandOutput("pdftotext -raw" + pages + " '" + path_.string() + "' -");
+  }
+  // A line of pdfinfo, such as "Pages:" or "Page size:", without its name.
+  std::string info(const std::string& name) const {
+    const std::string all = commandOutput("pdfinfo '" + path_.string() + "'");
+    const auto at = all.find(name);
+    if (at == std::string::npos) return "";
+    const auto value = all.find_first_not_of(' ', at + name.size());
+    return all.substr(value, all.find('\n', value) - value);
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Runs of white space as one blank.
+inline std::string squeezed(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\f';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : c;
+  }
+  return out;
+}
+
+}  // namespace testing_support
