@@ -9,8 +9,8 @@
 #include "help/help_viewer.h"
 #include "options/options_screen.h"
 #include "platform/frontends.h"
-#include "portdata/data_selection.h"
 #include "prediction/prediction_run.h"
+#include "selection/data_selection.h"
 #include "shell/command_line.h"
 #include "shell/error_handling.h"
 #include "shell/main_menu.h"
@@ -66,7 +66,7 @@ int run(const shell::CommandLine& cl, const std::filesystem::path& resources) {
   console.setTrapSink([&state](int code) { state.pendingKey = code; });
   shell::Machine machine{console, files};
 
-  const shell::Activities activities{portdata::selectInputData, options::runOptionsScreen, prediction::runPrediction,
+  const shell::Activities activities{selection::selectInputData, options::runOptionsScreen, prediction::runPrediction,
                                      heights::runHeightsReport, help::runHelp};
   try {
     // Without a display there is no keyboard either: the printer question cannot be asked,

@@ -27,7 +27,6 @@ inline void constituentFile(const std::uint8_t* data, std::size_t size) {
     const auto table = portdata::readConstituentRecords(file);
     require(table.speed.size() == 250);
   } catch (const platform::DosError&) {
-  } catch (const engine::EngineError&) {
   }
 }
 
@@ -39,7 +38,6 @@ inline void countryFile(const std::uint8_t* data, std::size_t size) {
     require(table.count >= 0 && table.count <= 55 && table.codes.size() == 55);
     require(table.names.size() >= table.count);
   } catch (const platform::DosError&) {
-  } catch (const engine::EngineError&) {
   }
 }
 
@@ -52,7 +50,6 @@ inline void portFile(const std::uint8_t* data, std::size_t size) {
     require(list.listSize >= list.count && static_cast<long>(list.listSize) % 20 == 0);
     require(list.numbers.size() == list.listSize && list.names.size() == list.listSize);
   } catch (const platform::DosError&) {
-  } catch (const engine::EngineError&) {
   }
 }
 
@@ -61,11 +58,10 @@ inline void harmonicRecord(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return;
   const double portIndex = data[0] % 16 + 1;
   auto file = inputFile(data + 1, size - 1);
-  shell::PortDetails details;
+  portdata::PortHeader header;
   engine::HarmonicSet set;
   long passed = 0;
-  portdata::readHarmonicRecord(file, portIndex, 2.5, 17, details, set, [&](const std::string&) { ++passed; });
-  portdata::derivePosition(details);
+  portdata::readHarmonicRecord(file, portIndex, header, set, [&](const std::string&) { ++passed; });
   require(passed < portIndex);
   require(set.heightAmplitude.size() == 250 && set.eventPhase.size() == 250);
 }

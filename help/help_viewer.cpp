@@ -1,10 +1,8 @@
 #include "help/help_viewer.h"
 
-#include <cstdint>
-
+#include "help/help_record.h"
 #include "shell/error_handling.h"
 #include "shell/frame.h"
-#include "tools/help/help_source.h"
 
 namespace help {
 
@@ -13,21 +11,15 @@ namespace {
 // The viewer reads no record beyond the last page's.
 constexpr std::size_t HelpFileLimit = HelpPages.back().lastRecord * HelpRecordLength;
 
-int int16At(const std::string& bytes, std::size_t offset) {
-  const auto low = static_cast<std::uint8_t>(bytes[offset]);
-  const auto high = static_cast<std::uint8_t>(bytes[offset + 1]);
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
-}
-
 void showPage(platform::Console& console, const shell::SessionState& state, const platform::InputFile& file,
               const HelpPage& page) {
   console.clearScreen();
   shell::drawFrame(console);
   shell::printHeading(console, state);
   for (long n = page.firstRecord; n <= page.lastRecord; ++n) {
-    const std::string record = file.readRecord(n, HelpRecordLength);
-    console.locate(int16At(record, 0), int16At(record, 2));
-    console.printText(record.substr(4, HelpTextLength), platform::Ending::NewLine);
+    const HelpRecord record = decodeHelpRecord(file.readRecord(n, HelpRecordLength));
+    console.locate(record.row, record.column);
+    console.printText(record.text, platform::Ending::NewLine);
   }
 }
 

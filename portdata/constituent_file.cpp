@@ -1,7 +1,5 @@
 #include "portdata/constituent_file.h"
 
-#include <string>
-
 #include "engine/constituent_codes.h"
 #include "portdata/data_paths.h"
 #include "portdata/field_reader.h"
@@ -19,9 +17,9 @@ engine::ConstituentTable readConstituentRecords(platform::InputFile& file) {
   return table;
 }
 
-void readConstituentFile(shell::Machine& machine, shell::SessionState& state) {
-  auto file = machine.files.openInput(state.dataDirectory + std::string(ConstituentFileName), TextFileLimit);
-  state.constituents = readConstituentRecords(*file);
+engine::ConstituentTable readConstituentFile(const platform::DosFileSystem& files, std::string_view directory) {
+  auto file = files.openInput(dataFilePath(directory, ConstituentFileName), TextFileLimit);
+  return readConstituentRecords(*file);
 }
 
 }  // namespace portdata

@@ -1,9 +1,9 @@
 #pragma once
 // The constituent file XD.DAT: 250 records of argument code and nodal code.
+#include <string_view>
+
 #include "engine/tide_data.h"
 #include "platform/dos_file_system.h"
-#include "shell/machine.h"
-#include "shell/session_state.h"
 
 namespace portdata {
 
@@ -11,8 +11,8 @@ namespace portdata {
 // argument code.  DosError when the file holds fewer records.
 engine::ConstituentTable readConstituentRecords(platform::InputFile& file);
 
-// Reads dataDirectory + "\XD.DAT" into the constituent table and sets the argument rates.  The
-// table is replaced only when the whole file has been read; errors go to the context in force.
-void readConstituentFile(shell::Machine& machine, shell::SessionState& state);
+// The constituent table of a data directory: reads directory + "\XD.DAT".  DosError when the
+// file cannot be opened or read.
+engine::ConstituentTable readConstituentFile(const platform::DosFileSystem& files, std::string_view directory);
 
 }  // namespace portdata

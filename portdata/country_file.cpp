@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "portdata/data_file_retry.h"
 #include "portdata/data_paths.h"
 #include "portdata/field_reader.h"
 #include "portdata/record_count.h"
@@ -29,20 +28,30 @@ CountryTable readCountryRecords(platform::InputFile& file, double& recordCounter
   for (long i = 1; i <= n; ++i) {
     recordCounter = static_cast<double>(i);
     const std::int16_t code = countryCode(reader.readNumber());
+    // The 56th code has no place (the file layer's error, whatever the tables throw).
+    if (i > CountryCodePlaces) throw platform::DosError(platform::err::IndexOutsideTable);
     table.codes[i] = code;
     table.names[i] = reader.readText();
   }
   return table;
 }
 
-void readCountryFile(shell::Machine& machine, shell::SessionState& state, double& recordCounter) {
-  readWithRetry(machine, state, shell::ErrorContext::CountryFile, CountryFileName, recordCounter,
-                [&](platform::InputFile& file) {
-                  CountryTable table = readCountryRecords(file, recordCounter);
-                  state.countryCodes = std::move(table.codes);
-                  state.countryNames = std::move(table.names);
-                  state.countryCount = table.count;
-                });
+CountryTable readCountryFile(const platform::DosFileSystem& files, std::string_view directory, double& recordCounter) {
+  auto file = files.openInput(dataFilePath(directory, CountryFileName), TextFileLimit);
+  return readCountryRecords(*file, recordCounter);
+}
+
+CountryTable readCountryFile(const platform::DosFileSystem& files, std::string_view directory) {
+  double recordCounter = 0;
+  return readCountryFile(files, directory, recordCounter);
+}
+
+std::string countryName(const engine::OneBasedTable<std::int16_t>& codes,
+                        const engine::OneBasedTable<std::string>& names, double count, double code) {
+  std::string name;
+  for (long i = 1; i <= count; ++i)
+    if (codes[i] == code) name = names[i];
+  return name;
 }
 
 }  // namespace portdata

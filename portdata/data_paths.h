@@ -1,6 +1,7 @@
 #pragma once
 // The names of the data set's files, appended to a directory text exactly as it was typed.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace portdata {
@@ -15,5 +16,10 @@ inline constexpr std::string_view HarmonicFileName = "\\HC.DAT";
 // header and number text.
 inline constexpr std::size_t TextFileLimit = 1024 * 1024;
 inline constexpr std::size_t HarmonicFileLimit = 8 * 1024 * 1024;
+
+// "C:\TIDEDATA" and "\XD.DAT" give "C:\TIDEDATA\XD.DAT" (no separator is added or removed).
+inline std::string dataFilePath(std::string_view directory, std::string_view fileName) {
+  return std::string(directory) + std::string(fileName);
+}
 
 }  // namespace portdata

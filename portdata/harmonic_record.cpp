@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "portdata/data_paths.h"
+
 namespace portdata {
 
 namespace err = platform::err;
@@ -56,13 +58,13 @@ bool isConstituentNumber(double k) {
   return std::isfinite(index) && index >= 1 && index <= engine::ConstituentCount;
 }
 
-void readChosenRecord(RecordReader& reader, shell::PortDetails& details, engine::HarmonicSet& set) {
+void readChosenRecord(RecordReader& reader, PortHeader& header, engine::HarmonicSet& set) {
   reader.numberText();
-  details.countryCode = reader.scaled();
-  if (details.countryCode == 0) details.countryCode = 1;
-  details.latitude = reader.scaled();
-  details.longitude = reader.scaled();
-  details.timeZone = reader.scaled();
+  header.countryCode = reader.scaled();
+  if (header.countryCode == 0) header.countryCode = 1;
+  header.latitude = reader.scaled();
+  header.longitude = reader.scaled();
+  header.timeZone = reader.scaled();
   set.heightMeanLevel = reader.scaled() / 1000;
   set.eventMeanLevel = reader.scaled() / 1000;
   for (int i = 0; i < 5; ++i) reader.scaled();  // reserved
@@ -91,49 +93,34 @@ void readChosenRecord(RecordReader& reader, shell::PortDetails& details, engine:
   if (eventCount != 0) readTriples(eventCount, set.eventAmplitude, set.eventPhase, false);
 }
 
-void splitPosition(double value, double& degrees, double& minutes) {
-  const double a = std::abs(value / 100);
-  degrees = std::floor(a);
-  minutes = std::abs((a - std::floor(a)) * 100);
-}
-
 }  // namespace
 
-HarmonicRecordStatus readHarmonicRecord(platform::InputFile& file, double portIndex, double scale,
-                                        double textOffset, shell::PortDetails& details,
+HarmonicRecordStatus readHarmonicRecord(platform::InputFile& file, double portIndex, PortHeader& header,
                                         engine::HarmonicSet& set,
                                         const std::function<void(const std::string&)>& recordPassed) {
-  RecordReader reader(file, scale, textOffset);
+  RecordReader reader(file, FileScaleFactor, TextCodeOffset);
   try {
-    for (double i = 1; i < portIndex; ++i) recordPassed(reader.skipRecord());
+    for (double i = 1; i < portIndex; ++i) {
+      const std::string number = reader.skipRecord();
+      if (recordPassed) recordPassed(number);
+    }
   } catch (const platform::DosError&) {
-    return HarmonicRecordStatus::Missing;
-  } catch (const engine::EngineError&) {
     return HarmonicRecordStatus::Missing;
   }
   if (file.atEnd()) return HarmonicRecordStatus::Missing;
   try {
-    readChosenRecord(reader, details, set);
+    readChosenRecord(reader, header, set);
   } catch (const platform::DosError&) {
-    return HarmonicRecordStatus::Incomplete;
-  } catch (const engine::EngineError&) {
     return HarmonicRecordStatus::Incomplete;
   }
   return HarmonicRecordStatus::Complete;
 }
 
-void derivePosition(shell::PortDetails& details) {
-  details.latitudeHemisphere = details.latitude < 0 ? "S" : "N";
-  splitPosition(details.latitude, details.latitudeDegrees, details.latitudeMinutes);
-  details.longitudeHemisphere = details.longitude < 0 ? "W" : "E";
-  splitPosition(details.longitude, details.longitudeDegrees, details.longitudeMinutes);
-}
-
-void findCountryName(shell::PortDetails& details, const engine::OneBasedTable<std::int16_t>& codes,
-                     const engine::OneBasedTable<std::string>& names, double count) {
-  details.countryName.clear();
-  for (long i = 1; i <= count; ++i)
-    if (codes[i] == details.countryCode) details.countryName = names[i];
+HarmonicRecord readHarmonicRecord(const platform::DosFileSystem& files, std::string_view directory, double portIndex) {
+  auto file = files.openInput(dataFilePath(directory, HarmonicFileName), HarmonicFileLimit);
+  HarmonicRecord record;
+  record.status = readHarmonicRecord(*file, portIndex, record.header, record.harmonics);
+  return record;
 }
 
 }  // namespace portdata

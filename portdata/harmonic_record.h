@@ -11,13 +11,23 @@
 // high and low water constants are the height constants.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/one_based_table.h"
 #include "engine/tide_data.h"
 #include "platform/dos_file_system.h"
-#include "shell/session_state.h"
 
 namespace portdata {
+
+inline constexpr double FileScaleFactor = 2.5;
+inline constexpr double TextCodeOffset = 17;
+
+// The port fields of a record, in working units.
+struct PortHeader {
+  double countryCode = 0;              // 0 in the file becomes 1
+  double latitude = 0, longitude = 0;  // signed degrees x 100 + minutes, north and east positive
+  double timeZone = 0;                 // signed hours x 100 + minutes to add to local time for UT
+};
 
 enum class HarmonicRecordStatus {
   Complete,
@@ -25,23 +35,25 @@ enum class HarmonicRecordStatus {
   Incomplete,  // the port's record is cut short or damaged
 };
 
-// Reads the record of port `portIndex`, passing over the records before it by reading them
-// (recordPassed gets each one's port number text).  Fields are converted to working units as
-// they are read: metres, degrees, a country code of 0 becomes 1.  The first field that cannot be
-// read ends the reading: the header fields not reached keep their previous values and the
-// constants not reached are left as they are (the caller clears them first).  Constituent
-// numbers outside 1..250 are passed over; a constituent listed twice keeps its last values.
-HarmonicRecordStatus readHarmonicRecord(platform::InputFile& file, double portIndex, double scale,
-                                        double textOffset, shell::PortDetails& details,
+// Reads the record of port `portIndex` (from 1), passing over the records before it by reading
+// them (recordPassed, when given, gets each one's port number text).  Fields are converted to
+// working units as they are read: metres, degrees, a country code of 0 becomes 1.  The first
+// field that cannot be read ends the reading: the header fields not reached keep their previous
+// values and the constants not reached are left as they are (the caller clears them first).
+// Constituent numbers outside 1..250 are passed over; a constituent listed twice keeps its last
+// values.  A damaged file is a status, never an exception.
+HarmonicRecordStatus readHarmonicRecord(platform::InputFile& file, double portIndex, PortHeader& header,
                                         engine::HarmonicSet& set,
-                                        const std::function<void(const std::string&)>& recordPassed);
+                                        const std::function<void(const std::string&)>& recordPassed = {});
 
-// Hemisphere letters, degrees and minutes of the latitude and longitude.
-void derivePosition(shell::PortDetails& details);
+struct HarmonicRecord {
+  HarmonicRecordStatus status = HarmonicRecordStatus::Missing;
+  PortHeader header;
+  engine::HarmonicSet harmonics;
+};
 
-// countryName := the name of the last of the first `count` country entries whose code equals
-// countryCode; empty when none does.
-void findCountryName(shell::PortDetails& details, const engine::OneBasedTable<std::int16_t>& codes,
-                     const engine::OneBasedTable<std::string>& names, double count);
+// The record of port `portIndex` of directory + "\HC.DAT", into a fresh header and set (what
+// was not read stays 0).  DosError only when the file cannot be opened.
+HarmonicRecord readHarmonicRecord(const platform::DosFileSystem& files, std::string_view directory, double portIndex);
 
 }  // namespace portdata

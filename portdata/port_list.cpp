@@ -1,15 +1,14 @@
 #include "portdata/port_list.h"
 
-#include "portdata/data_file_retry.h"
+#include "engine/floor_mod.h"
 #include "portdata/data_paths.h"
 #include "portdata/field_reader.h"
 #include "portdata/record_count.h"
-#include "shell/text_helpers.h"
 
 namespace portdata {
 
 double portListSize(double portCount) {
-  const double r = shell::floorMod(portCount, 20);
+  const double r = engine::floorMod(portCount, 20);
   return r == 0 ? portCount : 20 - r + portCount;
 }
 
@@ -31,15 +30,14 @@ PortList readPortRecords(platform::InputFile& file, double& recordCounter) {
   return list;
 }
 
-void readPortList(shell::Machine& machine, shell::SessionState& state, double& recordCounter) {
-  readWithRetry(machine, state, shell::ErrorContext::PortDataFile, PortFileName, recordCounter,
-                [&](platform::InputFile& file) {
-                  PortList list = readPortRecords(file, recordCounter);
-                  state.portNumbers = std::move(list.numbers);
-                  state.portNames = std::move(list.names);
-                  state.portCount = list.count;
-                  state.portListSize = list.listSize;
-                });
+PortList readPortFile(const platform::DosFileSystem& files, std::string_view directory, double& recordCounter) {
+  auto file = files.openInput(dataFilePath(directory, PortFileName), TextFileLimit);
+  return readPortRecords(*file, recordCounter);
+}
+
+PortList readPortFile(const platform::DosFileSystem& files, std::string_view directory) {
+  double recordCounter = 0;
+  return readPortFile(files, directory, recordCounter);
 }
 
 }  // namespace portdata

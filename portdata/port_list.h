@@ -1,11 +1,10 @@
 #pragma once
 // The port data file PD.DAT: a count N, then N records of port number and port name.
 #include <string>
+#include <string_view>
 
 #include "engine/one_based_table.h"
 #include "platform/dos_file_system.h"
-#include "shell/machine.h"
-#include "shell/session_state.h"
 
 namespace portdata {
 
@@ -30,8 +29,9 @@ double portListSize(double portCount);
 // with nothing to choose), more than MaxPorts ports (IndexOutsideTable), a short file.
 PortList readPortRecords(platform::InputFile& file, double& recordCounter);
 
-// Reads dataDirectory + "\PD.DAT" into the port list, with the retry prompt on errors.  The
-// list in SessionState is replaced only by a complete file.
-void readPortList(shell::Machine& machine, shell::SessionState& state, double& recordCounter);
+// The port list of a data directory: reads directory + "\PD.DAT".  DosError as above, or when
+// the file cannot be opened.
+PortList readPortFile(const platform::DosFileSystem& files, std::string_view directory, double& recordCounter);
+PortList readPortFile(const platform::DosFileSystem& files, std::string_view directory);
 
 }  // namespace portdata

@@ -134,10 +134,10 @@ TEST_F(Builder, WrittenSetLoadsBackThroughTheProgramsReaders) {
   EXPECT_EQ(list.numbers[1], "0001 ");
   EXPECT_EQ(list.numbers[2], "0002 ");
 
-  shell::PortDetails d;
+  portdata::PortHeader d;
   engine::HarmonicSet h;
   auto hc = read("HC.DAT");
-  ASSERT_EQ(portdata::readHarmonicRecord(hc, 1, 2.5, 17, d, h, [](const std::string&) {}),
+  ASSERT_EQ(portdata::readHarmonicRecord(hc, 1, d, h, [](const std::string&) {}),
             portdata::HarmonicRecordStatus::Complete);
   EXPECT_NEAR(d.latitude, -3345, 1e-9);
   EXPECT_NEAR(d.timeZone, -1000, 1e-9);

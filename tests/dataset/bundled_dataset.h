@@ -14,7 +14,6 @@
 #include "portdata/country_file.h"
 #include "portdata/harmonic_record.h"
 #include "portdata/port_list.h"
-#include "shell/session_state.h"
 
 namespace dataset_test {
 
@@ -79,7 +78,7 @@ inline platform::InputFile inputFile(const std::filesystem::path& file) {
 }
 
 struct LoadedPort {
-  shell::PortDetails details;
+  portdata::PortHeader details;
   engine::HarmonicSet harmonics;
   portdata::HarmonicRecordStatus status = portdata::HarmonicRecordStatus::Missing;
 };
@@ -88,7 +87,7 @@ struct LoadedPort {
 inline LoadedPort loadPort(const std::filesystem::path& directory, double index) {
   LoadedPort p;
   auto file = inputFile(directory / "HC.DAT");
-  p.status = portdata::readHarmonicRecord(file, index, 2.5, 17, p.details, p.harmonics, [](const std::string&) {});
+  p.status = portdata::readHarmonicRecord(file, index, p.details, p.harmonics, [](const std::string&) {});
   return p;
 }
 

@@ -54,10 +54,10 @@ TEST(BundledDataSet, EveryPortAndCountryLoadsCompletely) {
     EXPECT_TRUE(numbers.insert(ports.numbers[i]).second);
   }
   std::vector<std::string> passed;
-  shell::PortDetails details;
+  portdata::PortHeader details;
   engine::HarmonicSet set;
   auto hc = inputFile(dir / "HC.DAT");
-  ASSERT_EQ(portdata::readHarmonicRecord(hc, 400, 2.5, 17, details, set,
+  ASSERT_EQ(portdata::readHarmonicRecord(hc, 400, details, set,
                                          [&](const std::string& n) { passed.push_back(n); }),
             portdata::HarmonicRecordStatus::Complete);
   ASSERT_EQ(passed.size(), 399u);

@@ -47,10 +47,10 @@ TEST(WorldDataSet, EveryDirectoryLoadsCompletelyAndAgreesWithItsPortList) {
     // The last record read as the loader reads it: every record before it passes whole, in order.
     const int count = static_cast<int>(ports.count);
     std::vector<std::string> passed;
-    shell::PortDetails details;
+    portdata::PortHeader details;
     engine::HarmonicSet set;
     auto hc = inputFile(dir / "HC.DAT");
-    ASSERT_EQ(portdata::readHarmonicRecord(hc, count, 2.5, 17, details, set,
+    ASSERT_EQ(portdata::readHarmonicRecord(hc, count, details, set,
                                            [&](const std::string& n) { passed.push_back(n); }),
               portdata::HarmonicRecordStatus::Complete);
     ASSERT_EQ(passed.size(), static_cast<std::size_t>(count - 1));

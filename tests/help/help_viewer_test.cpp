@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "support/screen_harness.h"
-#include "tools/help/help_source.h"
+#include "help/help_record.h"
 
 namespace help {
 namespace {

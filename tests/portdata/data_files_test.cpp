@@ -1,12 +1,10 @@
 // The three text files of a data set: constituents, countries, ports.
 #include <gtest/gtest.h>
 
-
 #include "portdata/constituent_file.h"
 #include "portdata/country_file.h"
 #include "portdata/port_list.h"
 #include "portdata_fixture.h"
-#include "shell/error_handling.h"
 
 using portdata_test::inputOf;
 namespace err = platform::err;
@@ -18,8 +16,6 @@ int errorOf(const std::function<void()>& read) {
     read();
   } catch (const platform::DosError& e) {
     return e.number;
-  } catch (const engine::EngineError& e) {
-    return shell::programError(e).number;
   }
   return 0;
 }
@@ -92,6 +88,17 @@ TEST(CountryFile, BadFilesRaiseTheirErrors) {
     EXPECT_EQ(errorOf([&] { portdata::readCountryRecords(file, counter); }), c.error);
     EXPECT_EQ(counter, c.counter);
   }
+}
+
+TEST(CountryFile, NameOfACodeIsTheLastMatchOrEmpty) {
+  engine::OneBasedTable<std::int16_t> codes(55, 0);
+  engine::OneBasedTable<std::string> names(55);
+  codes[1] = 826, names[1] = "FIRST";
+  codes[2] = 250, names[2] = "FRANCE";
+  codes[3] = 826, names[3] = "SECOND";
+  codes[4] = 826, names[4] = "BEYOND THE COUNT";
+  EXPECT_EQ(portdata::countryName(codes, names, 3, 826), "SECOND");
+  EXPECT_EQ(portdata::countryName(codes, names, 3, 1), "");
 }
 
 TEST(PortList, ListSizeIsTheCountRoundedUpToTwenty) {

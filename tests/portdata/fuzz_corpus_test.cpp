@@ -1,5 +1,5 @@
 // Replays the fuzzers' corpora through the readers: every input must be read or refused with a
-// DosError or an EngineError, and under the sanitizer build without a memory fault.
+// DosError (the readers raise nothing else), and under the sanitizer build without a memory fault.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -16,15 +16,15 @@ namespace {
 
 struct Loaded {
   HarmonicRecordStatus status;
-  shell::PortDetails details;
+  portdata::PortHeader header;
   engine::HarmonicSet set;
   std::vector<std::string> passed;
 };
 
-Loaded load(const std::string& bytes, double portIndex, shell::PortDetails before = {}) {
+Loaded load(const std::string& bytes, double portIndex, portdata::PortHeader before = {}) {
   Loaded r{HarmonicRecordStatus::Complete, std::move(before), {}, {}};
   auto file = inputOf(bytes);
-  r.status = portdata::readHarmonicRecord(file, portIndex, 2.5, 17, r.details, r.set,
+  r.status = portdata::readHarmonicRecord(file, portIndex, r.header, r.set,
                                           [&](const std::string& text) { r.passed.push_back(text); });
   return r;
 }
@@ -46,9 +46,9 @@ TEST(HarmonicRecord, ConvertsToWorkingUnits) {
   const auto r = load(datafiles::harmonicRecordBytes(plainPort()), 1);
   ASSERT_EQ(r.status, HarmonicRecordStatus::Complete);
   EXPECT_TRUE(r.passed.empty());  // the first port passes no record
-  EXPECT_EQ(r.details.countryCode, 250);
-  EXPECT_DOUBLE_EQ(r.details.latitude, -3345);
-  EXPECT_DOUBLE_EQ(r.details.timeZone, -530);
+  EXPECT_EQ(r.header.countryCode, 250);
+  EXPECT_DOUBLE_EQ(r.header.latitude, -3345);
+  EXPECT_DOUBLE_EQ(r.header.timeZone, -530);
   EXPECT_DOUBLE_EQ(r.set.heightAmplitude[52], 6.5);
   EXPECT_DOUBLE_EQ(r.set.heightPhase[52], 123.4);
   EXPECT_DOUBLE_EQ(r.set.heightAmplitude[20], 0.3);
@@ -78,7 +78,7 @@ TEST(HarmonicRecord, PassesRecordsOfBothShapesBeforeTheChosenOne) {
   const auto r = load(bytes, 4);
   ASSERT_EQ(r.status, HarmonicRecordStatus::Complete);
   EXPECT_EQ(r.passed, (std::vector<std::string>{"0001 ", "0002 ", "0003 "}));  // third characters restored
-  EXPECT_DOUBLE_EQ(r.details.latitude, 5004);
+  EXPECT_DOUBLE_EQ(r.header.latitude, 5004);
   EXPECT_DOUBLE_EQ(r.set.heightAmplitude[2], 4.0);
   EXPECT_EQ(r.set.eventAmplitude[3], 0);
 }
@@ -98,13 +98,13 @@ TEST(HarmonicRecord, OddConstituentNumbersAndDuplicates) {
 TEST(HarmonicRecord, CountryCodeZeroBecomesOne) {
   auto c = plainPort();
   c.countryCode = 0;
-  EXPECT_EQ(load(datafiles::harmonicRecordBytes(c), 1).details.countryCode, 1);
+  EXPECT_EQ(load(datafiles::harmonicRecordBytes(c), 1).header.countryCode, 1);
 }
 
 TEST(HarmonicRecord, MissingAndCutShortRecords) {
   const std::string two = datafiles::harmonicRecordBytes(constantsOfPort(1)) +
                           datafiles::harmonicRecordBytes(plainPort());
-  shell::PortDetails before;
+  portdata::PortHeader before;
   before.timeZone = 100;
   before.latitude = 1234;
 
@@ -115,8 +115,8 @@ TEST(HarmonicRecord, MissingAndCutShortRecords) {
   const std::size_t record1 = datafiles::harmonicRecordBytes(constantsOfPort(1)).size();
   const auto cut = load(two.substr(0, record1 + 8 + 5 + 3 * 8 + 4), 2, before);
   EXPECT_EQ(cut.status, HarmonicRecordStatus::Incomplete);
-  EXPECT_DOUBLE_EQ(cut.details.latitude, -3345);
-  EXPECT_DOUBLE_EQ(cut.details.timeZone, 100);
+  EXPECT_DOUBLE_EQ(cut.header.latitude, -3345);
+  EXPECT_DOUBLE_EQ(cut.header.timeZone, 100);
 
   // Cut inside the last phase: the amplitude of that triple is there, its phase not.
   const auto inTriples = load(two.substr(0, two.size() - 4), 2);
@@ -138,46 +138,6 @@ TEST(HarmonicRecord, HugeCountsAndLengthsEndAtTheFileEnd) {
   const double hugeCount = 1e18 * 2.5;
   std::memcpy(bytes.data() + 8 + 5 + 11 * 8, &hugeCount, 8);  // heightCount
   EXPECT_EQ(load(bytes, 2).status, HarmonicRecordStatus::Missing);
-}
-
-TEST(PortPosition, HemispheresDegreesAndMinutes) {
-  struct Case {
-    double latitude, longitude;
-    const char *ns, *ew;
-    double latDeg, latMin, lonDeg, lonMin;
-  } cases[] = {
-      {-3345, 0, "S", "E", 33, 45, 0, 0},
-      {5130, -12, "N", "W", 51, 30, 0, 12},
-      {0, 17959, "N", "E", 0, 0, 179, 59},
-  };
-  for (const auto& c : cases) {
-    shell::PortDetails d;
-    d.latitude = c.latitude;
-    d.longitude = c.longitude;
-    portdata::derivePosition(d);
-    EXPECT_EQ(d.latitudeHemisphere, c.ns);
-    EXPECT_EQ(d.longitudeHemisphere, c.ew);
-    EXPECT_EQ(d.latitudeDegrees, c.latDeg);
-    EXPECT_NEAR(d.latitudeMinutes, c.latMin, 1e-9);
-    EXPECT_EQ(d.longitudeDegrees, c.lonDeg);
-    EXPECT_NEAR(d.longitudeMinutes, c.lonMin, 1e-9);
-  }
-}
-
-TEST(PortCountry, LastMatchWinsAndNoMatchIsEmpty) {
-  engine::OneBasedTable<std::int16_t> codes(55, 0);
-  engine::OneBasedTable<std::string> names(55);
-  codes[1] = 826, names[1] = "FIRST";
-  codes[2] = 250, names[2] = "FRANCE";
-  codes[3] = 826, names[3] = "SECOND";
-  codes[4] = 826, names[4] = "BEYOND THE COUNT";
-  shell::PortDetails d;
-  d.countryCode = 826;
-  portdata::findCountryName(d, codes, names, 3);
-  EXPECT_EQ(d.countryName, "SECOND");
-  d.countryCode = 1;
-  portdata::findCountryName(d, codes, names, 3);
-  EXPECT_EQ(d.countryName, "");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // temporary folder (drive C:), a printer writing to a file, an initialised SessionState.
 //
 //   ScreenHarness h("F1 ENTER \"0001\" ENTER");
-//   h.run(portdata::selectInputData);   // runs until the activity returns or the keys run out
+//   h.run(selection::selectInputData);   // runs until the activity returns or the keys run out
 //   EXPECT_EQ(h.text(25, 20, 12), "...");
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,6 @@
 #include "tools/help/help_source.h"
 
 #include <charconv>
-#include <cstdint>
 
 namespace help {
 
@@ -53,12 +52,6 @@ void checkPageSize(int page, long count, int lineNumber) {
                                           " records, it must have " + std::to_string(wanted));
 }
 
-void appendInt16(std::string& out, int value) {
-  const auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
-  out.push_back(static_cast<char>(v & 0xFF));
-  out.push_back(static_cast<char>(v >> 8));
-}
-
 }  // namespace
 
 std::vector<HelpRecord> parseHelpSource(std::string_view source) {
@@ -94,19 +87,6 @@ std::vector<HelpRecord> parseHelpSource(std::string_view source) {
     throw HelpSourceError(lineNumber, "the source must have 5 pages, it has " + std::to_string(page));
   checkPageSize(page, onPage, lineNumber);
   return records;
-}
-
-std::string encodeHelpFile(const std::vector<HelpRecord>& records) {
-  std::string out;
-  out.reserve(records.size() * HelpRecordLength);
-  for (const HelpRecord& r : records) {
-    appendInt16(out, r.row);
-    appendInt16(out, r.column);
-    std::string text = r.text.substr(0, HelpTextLength);
-    text.resize(HelpTextLength, ' ');
-    out += text;
-  }
-  return out;
 }
 
 }  // namespace help

@@ -1,14 +1,16 @@
-#include "portdata/harmonic_constants.h"
+#include "selection/harmonic_constants.h"
 
 #include <memory>
 #include <string>
 
 #include "portdata/data_paths.h"
+#include "portdata/country_file.h"
 #include "portdata/harmonic_record.h"
+#include "selection/port_position.h"
 #include "shell/error_handling.h"
 #include "shell/frame.h"
 
-namespace portdata {
+namespace selection {
 
 namespace {
 
@@ -16,10 +18,10 @@ namespace {
 constexpr std::size_t PassedNumberWidth = 11;
 
 // Row 28 lies inside the frame and left of the chooser's rule, under the port list.
-void tellIncomplete(shell::Machine& machine, shell::SessionState& state, HarmonicRecordStatus status) {
+void tellIncomplete(shell::Machine& machine, shell::SessionState& state, portdata::HarmonicRecordStatus status) {
   auto& con = machine.console;
   shell::printInColour(con, 28, 5,
-                       status == HarmonicRecordStatus::Missing ? "No harmonic constants found. Press any key."
+                       status == portdata::HarmonicRecordStatus::Missing ? "No harmonic constants found. Press any key."
                                                                : "Harmonic constants incomplete. Press any key.",
                        15);
   // Any key will do, also one whose trap is still armed.
@@ -47,22 +49,31 @@ void loadHarmonicConstants(shell::Machine& machine, shell::SessionState& state) 
   set.eventPhase.fill(0);
 
   std::unique_ptr<platform::InputFile> file;
-  shell::guarded(machine, state,
-                 [&] { file = machine.files.openInput(state.dataDirectory + std::string(HarmonicFileName), HarmonicFileLimit); });
+  shell::guarded(machine, state, [&] {
+    file = machine.files.openInput(portdata::dataFilePath(state.dataDirectory, portdata::HarmonicFileName),
+                                   portdata::HarmonicFileLimit);
+  });
   con.printAt(25, 54, "Port Number");
   con.printAt(26, 54, std::string(PassedNumberWidth, ' '));
 
-  HarmonicRecordStatus status = HarmonicRecordStatus::Missing;
+  // The header fields a damaged record does not reach keep the previous port's values.
+  shell::PortDetails& details = state.portDetails;
+  portdata::PortHeader header{details.countryCode, details.latitude, details.longitude, details.timeZone};
+  auto status = portdata::HarmonicRecordStatus::Missing;
   if (file) {
-    status = readHarmonicRecord(*file, state.portIndex, state.fileScaleFactor, state.textCodeOffset,
-                                state.portDetails, set,
-                                [&](const std::string& number) { con.printAt(26, 54, number); });
+    status = portdata::readHarmonicRecord(*file, state.portIndex, header, set,
+                                          [&](const std::string& number) { con.printAt(26, 54, number); });
   }
-  findCountryName(state.portDetails, state.countryCodes, state.countryNames, state.countryCount);
-  derivePosition(state.portDetails);
+  details.countryCode = header.countryCode;
+  details.latitude = header.latitude;
+  details.longitude = header.longitude;
+  details.timeZone = header.timeZone;
+  details.countryName = portdata::countryName(state.countryCodes, state.countryNames, state.countryCount,
+                                              details.countryCode);
+  derivePosition(details);
   file.reset();
 
-  if (status != HarmonicRecordStatus::Complete) tellIncomplete(machine, state, status);
+  if (status != portdata::HarmonicRecordStatus::Complete) tellIncomplete(machine, state, status);
 }
 
-}  // namespace portdata
+}  // namespace selection

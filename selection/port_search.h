@@ -2,7 +2,7 @@
 #include "platform/console.h"
 #include "shell/session_state.h"
 
-namespace portdata {
+namespace selection {
 
 // The typed searches of the port chooser, each on a screen of its own.  Every entry 1..N is
 // tested, ignoring the case of letters, so the last match wins: portIndex := that entry and
@@ -14,4 +14,4 @@ bool searchPortNumber(platform::Console& console, shell::SessionState& state);
 // By name: the whole typed text equals the stored name.
 bool searchPortName(platform::Console& console, shell::SessionState& state);
 
-}  // namespace portdata
+}  // namespace selection

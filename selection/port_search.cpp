@@ -1,11 +1,11 @@
-#include "portdata/port_search.h"
+#include "selection/port_search.h"
 
 #include <algorithm>
 #include <string>
 
 #include "shell/frame.h"
 
-namespace portdata {
+namespace selection {
 
 namespace {
 
@@ -48,4 +48,4 @@ bool searchPortName(platform::Console& con, shell::SessionState& state) {
   return search(state, text, state.portNames);
 }
 
-}  // namespace portdata
+}  // namespace selection

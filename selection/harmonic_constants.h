@@ -2,7 +2,7 @@
 #include "shell/machine.h"
 #include "shell/session_state.h"
 
-namespace portdata {
+namespace selection {
 
 // Loads the harmonic constants of the port at portIndex from dataDirectory + "\HC.DAT" into
 // portDetails and the harmonic set, on the chooser's screen.  Only the chosen port keeps its
@@ -11,4 +11,4 @@ namespace portdata {
 // waits for a key.
 void loadHarmonicConstants(shell::Machine& machine, shell::SessionState& state);
 
-}  // namespace portdata
+}  // namespace selection

@@ -2,8 +2,8 @@
 #include "shell/machine.h"
 #include "shell/session_state.h"
 
-namespace portdata {
+namespace selection {
 
 void selectInputData(shell::Machine& machine, shell::SessionState& state);
 
-}  // namespace portdata
+}  // namespace selection

@@ -3,12 +3,12 @@
 // the default directory and the keys after it drive the chooser.
 #include <gtest/gtest.h>
 
-#include "portdata/data_selection.h"
-#include "portdata_fixture.h"
+#include "selection/data_selection.h"
+#include "portdata/portdata_fixture.h"
 #include "screen_snapshots.h"
 #include "support/screen_harness.h"
 
-using portdata_test::snapText;
+using selection_test::snapText;
 using testing_support::ScreenHarness;
 
 namespace {
@@ -18,7 +18,7 @@ struct Chooser {
   explicit Chooser(const std::string& keys, const portdata_test::DataSet& set = portdata_test::dataSetWithPorts(45))
       : h("ENTER " + keys) {
     set.write(h.driveC() / "TIDEDATA");
-    returned = h.run(portdata::selectInputData);
+    returned = h.run(selection::selectInputData);
   }
   // The port number shown on a row of the list (blank when the row is empty).
   std::string numberAt(int row) const { return h.text(row, 5, 4); }

@@ -2,17 +2,17 @@
 // error messages and retry prompts, and what F1 leaves in the session.
 #include <gtest/gtest.h>
 
-#include "portdata/data_selection.h"
-#include "portdata/harmonic_constants.h"
-#include "portdata_fixture.h"
+#include "selection/data_selection.h"
+#include "selection/harmonic_constants.h"
+#include "portdata/portdata_fixture.h"
 #include "screen_snapshots.h"
 #include "shell/error_handling.h"
 #include "shell/main_menu.h"
 #include "support/screen_harness.h"
 
 using portdata_test::dataSetWithPorts;
-using portdata_test::snapRow;
-using portdata_test::snapText;
+using selection_test::snapRow;
+using selection_test::snapText;
 using testing_support::ScreenHarness;
 
 namespace {
@@ -32,7 +32,7 @@ TEST(DataSelection, FirstSelectionReadsEverythingAndChoosesThePort) {
   ScreenHarness h("ENTER DOWN DOWN ENTER");
   writeSet(h, "TIDEDATA", dataSetWithPorts(45));
   h.state.predictionMade = 1;
-  ASSERT_TRUE(h.run(portdata::selectInputData));
+  ASSERT_TRUE(h.run(selection::selectInputData));
 
   auto& s = h.state;
   EXPECT_EQ(s.dataDirectory, "C:\\TIDEDATA");
@@ -69,7 +69,7 @@ TEST(DataSelection, TheMenuShowsTheChosenPort) {
   set.constants[1].timeZone = -530;
   writeSet(h, "TIDEDATA", set);
   shell::Activities activities;
-  activities.selectInputData = portdata::selectInputData;
+  activities.selectInputData = selection::selectInputData;
   h.run([&](shell::Machine& m, shell::SessionState& s) { shell::runMainMenu(m, s, activities); });
   EXPECT_EQ(h.text(6, 21, 24), "Current selection PORT 2");
   EXPECT_EQ(h.text(8, 15, 18), "PORT NUMBER  0002 ");
@@ -82,11 +82,11 @@ TEST(DataSelection, KeepingTheDirectoryReadsOnlyThePortList) {
   // The second F1 stops at "CHANGE DIRECTORY ?(Y/N)" after an ignored key, the third answers N.
   ScreenHarness h("ENTER ENTER X SNAP N");
   writeSet(h, "TIDEDATA", dataSetWithPorts(3));
-  ASSERT_TRUE(h.run(portdata::selectInputData));
+  ASSERT_TRUE(h.run(selection::selectInputData));
   std::filesystem::remove(h.driveC() / "TIDEDATA" / "XD.DAT");
   std::filesystem::remove(h.driveC() / "TIDEDATA" / "CC.DAT");
   writeFile(h, "TIDEDATA/PD.DAT", datafiles::portFileText({{"0001 ", "NEW ONE"}, {"0002 ", "NEW TWO"}}));
-  EXPECT_FALSE(h.run(portdata::selectInputData));
+  EXPECT_FALSE(h.run(selection::selectInputData));
 
   EXPECT_EQ(snapText(h, 1, 7, 10, 32), "Current Directory is C:\\TIDEDATA");
   EXPECT_EQ(snapText(h, 1, 9, 10, 23), "CHANGE DIRECTORY ?(Y/N)");
@@ -101,9 +101,9 @@ TEST(DataSelection, KeepingTheDirectoryReadsOnlyThePortList) {
 TEST(DataSelection, ChangingTheDirectoryShowsTheDefaultAgain) {
   ScreenHarness h("\"C:\\OTHER\" ENTER ENTER Y");
   writeSet(h, "OTHER", dataSetWithPorts(3));
-  ASSERT_TRUE(h.run(portdata::selectInputData));
+  ASSERT_TRUE(h.run(selection::selectInputData));
   EXPECT_EQ(h.state.dataDirectory, "C:\\OTHER");
-  EXPECT_FALSE(h.run(portdata::selectInputData));  // waits at the directory prompt
+  EXPECT_FALSE(h.run(selection::selectInputData));  // waits at the directory prompt
   EXPECT_EQ(h.state.directoryConfirmed, 0);
   EXPECT_EQ(h.state.dataDirectory, "C:\\TIDEDATA");
   EXPECT_EQ(h.text(7, 23, 33), "SELECTING AN INPUT DATA DIRECTORY");
@@ -120,8 +120,8 @@ TEST(DataSelection, QAtTheDirectoryPromptKeepsThePreviousPort) {
   defaults.countries = {{1, "DEFAULT LAND"}};
   defaults.constituents[1].doodsonCode = "ZZZZZZZ";
   writeSet(h, "TIDEDATA", defaults);
-  ASSERT_TRUE(h.run(portdata::selectInputData));
-  ASSERT_TRUE(h.run(portdata::selectInputData));
+  ASSERT_TRUE(h.run(selection::selectInputData));
+  ASSERT_TRUE(h.run(selection::selectInputData));
 
   auto& s = h.state;
   EXPECT_EQ(s.quitRequested, 0);
@@ -137,7 +137,7 @@ TEST(DataSelection, QStandsWhenTheCountryFileThenAsksForADirectory) {
   // directory is typed for it: the selection still ends there.
   ScreenHarness h("Q ENTER \"C:\\OTHER\" ENTER");
   writeSet(h, "OTHER", dataSetWithPorts(3));
-  ASSERT_TRUE(h.run(portdata::selectInputData));
+  ASSERT_TRUE(h.run(selection::selectInputData));
   EXPECT_EQ(h.state.countryCount, 2);
   EXPECT_EQ(h.state.directoryConfirmed, 0);
   EXPECT_EQ(h.state.portChosen, 0);
@@ -159,7 +159,7 @@ TEST(DataSelection, ConstituentFileErrorsAskForTheDirectoryAgain) {
     ScreenHarness h(std::string(*c.typed ? "\"" + std::string(c.typed) + "\" " : "") +
                     "ENTER SNAP \"C:\\GOOD\" ENTER ENTER");
     writeSet(h, "GOOD", dataSetWithPorts(3));
-    ASSERT_TRUE(h.run(portdata::selectInputData));
+    ASSERT_TRUE(h.run(selection::selectInputData));
     const std::string directory = *c.typed ? c.typed : "C:\\TIDEDATA";
     EXPECT_EQ(snapText(h, 1, 25, 20, static_cast<int>(directory.size() + Selected.size())), directory + Selected);
     EXPECT_EQ(snapText(h, 1, 26, 20, static_cast<int>(std::string(c.message).size())), c.message);
@@ -174,7 +174,7 @@ TEST(DataSelection, ShortConstituentFileStopsTheProgram) {
   auto set = dataSetWithPorts(3);
   set.constituents.resize(249);
   writeSet(h, "TIDEDATA", set);
-  EXPECT_THROW(h.run(portdata::selectInputData), shell::ProgramEnd);
+  EXPECT_THROW(h.run(selection::selectInputData), shell::ProgramEnd);
   EXPECT_EQ(snapText(h, 1, 26, 20, 5), " 62  ");
 }
 
@@ -187,7 +187,7 @@ TEST(DataSelection, CountryFileErrorRetriesThatFileAlone) {
     auto set = dataSetWithPorts(3);
     set.countries = fiftySix;
     writeSet(h, "TIDEDATA", set);
-    ASSERT_TRUE(h.run(portdata::selectInputData));
+    ASSERT_TRUE(h.run(selection::selectInputData));
     for (int snap : {1, 2}) {
       EXPECT_EQ(snapText(h, snap, 25, 20, 37), "ERROR DETECTED WITH COUNTRY CODE FILE");
       EXPECT_EQ(snapText(h, snap, 26, 20, 23), "Enter a directory path.");
@@ -205,7 +205,7 @@ TEST(DataSelection, CountryFileErrorRetriesThatFileAlone) {
     set.countries = fiftySix;
     writeSet(h, "TIDEDATA", set);
     writeFile(h, "OTHER/CC.DAT", datafiles::countryFileText({{826, "FROM OTHER"}}));
-    ASSERT_TRUE(h.run(portdata::selectInputData));
+    ASSERT_TRUE(h.run(selection::selectInputData));
     EXPECT_EQ(h.state.dataDirectory, "C:\\TIDEDATA");
     EXPECT_EQ(h.state.portDetails.countryName, "FROM OTHER");
     EXPECT_EQ(h.state.portCount, 3);
@@ -219,7 +219,7 @@ TEST(DataSelection, PortDataFileErrorShowsNumberRecordAndPath) {
     ScreenHarness h("ENTER SNAP Q ENTER");
     writeSet(h, "TIDEDATA", dataSetWithPorts(10));
     writeFile(h, "TIDEDATA/PD.DAT", afterSeven);
-    ASSERT_TRUE(h.run(portdata::selectInputData));
+    ASSERT_TRUE(h.run(selection::selectInputData));
     EXPECT_EQ(snapText(h, 1, 25, 20, 51), "ERROR WITH PORT DATA FILE  62  8 C:\\TIDEDATA\\PD.DAT");
     EXPECT_EQ(snapText(h, 1, 26, 20, 23), "Enter a directory path.");
     EXPECT_EQ(snapText(h, 1, 27, 20, 2), "? ");
@@ -233,7 +233,7 @@ TEST(DataSelection, PortDataFileErrorShowsNumberRecordAndPath) {
     writeSet(h, "TIDEDATA", dataSetWithPorts(10));
     writeFile(h, "TIDEDATA/PD.DAT", afterSeven);
     writeFile(h, "OTHER/PD.DAT", datafiles::portFileText(dataSetWithPorts(10).ports));
-    ASSERT_TRUE(h.run(portdata::selectInputData));
+    ASSERT_TRUE(h.run(selection::selectInputData));
     EXPECT_EQ(h.state.dataDirectory, "C:\\TIDEDATA");
     EXPECT_EQ(h.state.portName(), "PORT 2");
     EXPECT_DOUBLE_EQ(h.state.harmonics.heightAmplitude[2], 2.0);
@@ -245,9 +245,9 @@ TEST(DataSelection, AbandonedPortListKeepsTheChosenPort) {
   // keeps its number and name for the menu.
   ScreenHarness h("ENTER DOWN ENTER N Q ENTER");
   writeSet(h, "TIDEDATA", dataSetWithPorts(3));
-  ASSERT_TRUE(h.run(portdata::selectInputData));
+  ASSERT_TRUE(h.run(selection::selectInputData));
   writeFile(h, "TIDEDATA/PD.DAT", "3\r\n\"0009 \",\"OTHER\"\r\n");
-  ASSERT_TRUE(h.run(portdata::selectInputData));
+  ASSERT_TRUE(h.run(selection::selectInputData));
   EXPECT_EQ(h.text(25, 20, 51), "ERROR WITH PORT DATA FILE  62  2 C:\\TIDEDATA\\PD.DAT");
   EXPECT_EQ(h.state.portChosen, 1);
   EXPECT_EQ(h.state.portNumber(), "0002 ");
@@ -258,7 +258,7 @@ TEST(DataSelection, TooManyCountriesForTheTextSpaceEndsTheProgram) {
   ScreenHarness h("ENTER SNAP ENTER");
   writeSet(h, "TIDEDATA", dataSetWithPorts(3));
   writeFile(h, "TIDEDATA/CC.DAT", "1000000000\r\n826,\"UK\"\r\n");
-  EXPECT_THROW(h.run(portdata::selectInputData), shell::ProgramEnd);
+  EXPECT_THROW(h.run(selection::selectInputData), shell::ProgramEnd);
   EXPECT_EQ(snapText(h, 1, 25, 4, 38), " 0  Insufficient space. PRESS ANY KEY.");
 }
 
@@ -286,7 +286,7 @@ TEST(DataSelection, MissingOrShortConstantsAreToldBeforeTheMenu) {
       bytes.resize(bytes.size() - 30);
     }
     writeFile(h, "TIDEDATA/HC.DAT", bytes);
-    ASSERT_TRUE(h.run(portdata::selectInputData));
+    ASSERT_TRUE(h.run(selection::selectInputData));
     EXPECT_EQ(snapText(h, 1, 28, 5, static_cast<int>(std::string(c.line).size())), c.line);
     EXPECT_EQ(snapText(h, 1, 22, 54, 11), "PLEASE WAIT");
     EXPECT_EQ(snapText(h, 1, 23, 54, 13), "Loading data.");
@@ -302,9 +302,9 @@ TEST(DataSelection, PassedPortNumbersAreShownWhole) {
   auto set = dataSetWithPorts(3);
   set.constants[1].numberText = "0002 OF A LONG TEXT";
   writeSet(h, "TIDEDATA", set);
-  ASSERT_TRUE(h.run(portdata::selectInputData));
+  ASSERT_TRUE(h.run(selection::selectInputData));
   h.state.portIndex = 3;
-  ASSERT_TRUE(h.run(portdata::loadHarmonicConstants));
+  ASSERT_TRUE(h.run(selection::loadHarmonicConstants));
   EXPECT_EQ(h.text(26, 54, 20), "0002 OF A LONG TEXT ");
   EXPECT_DOUBLE_EQ(h.state.harmonics.heightAmplitude[2], 3.0);
 }

@@ -1,13 +1,13 @@
-#include "portdata/port_chooser.h"
+#include "selection/port_chooser.h"
 
 #include <string>
 
-#include "portdata/harmonic_constants.h"
-#include "portdata/port_search.h"
+#include "selection/harmonic_constants.h"
+#include "selection/port_search.h"
 #include "shell/error_handling.h"
 #include "shell/frame.h"
 
-namespace portdata {
+namespace selection {
 
 namespace keycode = platform::keycode;
 
@@ -174,4 +174,4 @@ void choosePort(shell::Machine& machine, shell::SessionState& state) {
   }
 }
 
-}  // namespace portdata
+}  // namespace selection

@@ -1,27 +1,26 @@
-#include "portdata/data_file_retry.h"
-
-#include <string>
+#include "selection/data_file_retry.h"
 
 #include "portdata/data_paths.h"
 #include "shell/error_handling.h"
 
-namespace portdata {
+namespace selection {
 
 void readWithRetry(shell::Machine& machine, shell::SessionState& state, shell::ErrorContext context,
                    std::string_view fileName, const double& recordCounter,
-                   const std::function<void(platform::InputFile&)>& read) {
+                   const std::function<void(const std::string& directory)>& read) {
   shell::setErrorContext(state, context);
-  std::string path = state.dataDirectory + std::string(fileName);
+  std::string directory = state.dataDirectory;
   for (;;) {
     try {
-      auto file = machine.files.openInput(path, TextFileLimit);
-      read(*file);
+      read(directory);
       return;
     } catch (const platform::DosError& e) {
       // Shows the message and returns to the prompt below, or ends the program.
-      shell::handleError(machine, state, e, shell::ErrorDetails{recordCounter, path});
+      shell::handleError(machine, state, e,
+                         shell::ErrorDetails{recordCounter, portdata::dataFilePath(directory, fileName)});
     } catch (const engine::EngineError& e) {
-      shell::handleError(machine, state, shell::programError(e), shell::ErrorDetails{recordCounter, path});
+      shell::handleError(machine, state, shell::programError(e),
+                         shell::ErrorDetails{recordCounter, portdata::dataFilePath(directory, fileName)});
     }
     machine.console.locate(27, 20);
     state.quitRequested = 0;
@@ -30,8 +29,8 @@ void readWithRetry(shell::Machine& machine, shell::SessionState& state, shell::E
       state.quitRequested = 1;
       return;
     }
-    path = line + std::string(fileName);
+    directory = line;
   }
 }
 
-}  // namespace portdata
+}  // namespace selection

@@ -1,11 +1,11 @@
-#include "portdata/data_directory.h"
+#include "selection/data_directory.h"
 
 #include <string>
 
-#include "portdata/constituent_file.h"
+#include "selection/data_files.h"
 #include "shell/error_handling.h"
 
-namespace portdata {
+namespace selection {
 
 namespace {
 
@@ -54,7 +54,7 @@ bool askDataDirectory(shell::Machine& machine, shell::SessionState& state) {
         shell::guarded(machine, state, [&] { acceptDirectory(con, state, line); });
         shell::setErrorContext(state, shell::ErrorContext::ConstituentFile);
         try {
-          if (shell::guarded(machine, state, [&] { readConstituentFile(machine, state); })) return false;
+          if (shell::guarded(machine, state, [&] { loadConstituentFile(machine, state); })) return false;
         } catch (const shell::ErrorJump& jump) {
           if (jump.action != shell::ErrorAction::BackToDirectoryEntry) throw;
         }
@@ -66,4 +66,4 @@ bool askDataDirectory(shell::Machine& machine, shell::SessionState& state) {
   }
 }
 
-}  // namespace portdata
+}  // namespace selection

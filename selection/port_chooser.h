@@ -3,7 +3,7 @@
 #include "shell/machine.h"
 #include "shell/session_state.h"
 
-namespace portdata {
+namespace selection {
 
 // The port chooser: pages of 20 ports with a cursor, paging with wrap-around, the searches by
 // number and by name.  Returns when a port with a name has been chosen and its harmonic
@@ -14,4 +14,4 @@ void choosePort(shell::Machine& machine, shell::SessionState& state);
 // entry and to the first page past the last port) and leaves portIndex on the first one shown.
 void showPortPage(platform::Console& console, shell::SessionState& state);
 
-}  // namespace portdata
+}  // namespace selection

@@ -1,13 +1,12 @@
-#include "portdata/data_selection.h"
+#include "selection/data_selection.h"
 
-#include "portdata/country_file.h"
-#include "portdata/data_directory.h"
-#include "portdata/port_chooser.h"
-#include "portdata/port_list.h"
+#include "selection/data_directory.h"
+#include "selection/data_files.h"
+#include "selection/port_chooser.h"
 #include "shell/error_handling.h"
 #include "shell/frame.h"
 
-namespace portdata {
+namespace selection {
 
 namespace {
 
@@ -56,7 +55,7 @@ void selectInputData(shell::Machine& machine, shell::SessionState& state) {
 
   if (answer == DirectoryAnswer::AskDirectory) {
     const bool abandoned = askDataDirectory(machine, state);
-    readCountryFile(machine, state, recordCounter);
+    loadCountryFile(machine, state, recordCounter);
     // Q at the directory prompt stands even when the country file then asked for a directory.
     if (abandoned || state.quitRequested == 1) {
       state.quitRequested = 0;
@@ -65,7 +64,7 @@ void selectInputData(shell::Machine& machine, shell::SessionState& state) {
   }
 
   state.directoryConfirmed = 1;
-  readPortList(machine, state, recordCounter);
+  loadPortList(machine, state, recordCounter);
   if (state.quitRequested == 1) {
     state.quitRequested = 0;
     return;
@@ -77,4 +76,4 @@ void selectInputData(shell::Machine& machine, shell::SessionState& state) {
   state.predictionMade = 0;
 }
 
-}  // namespace portdata
+}  // namespace selection

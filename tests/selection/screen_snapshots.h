@@ -6,7 +6,7 @@
 
 #include "support/screen_harness.h"
 
-namespace portdata_test {
+namespace selection_test {
 
 // Row `row` (1..30) of snapshot `number` (1, 2, ...).
 inline std::string snapRow(const testing_support::ScreenHarness& h, int number, int row) {
@@ -23,4 +23,4 @@ inline std::string snapText(const testing_support::ScreenHarness& h, int number,
   return snapRow(h, number, row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
 }
 
-}  // namespace portdata_test
+}  // namespace selection_test
