@@ -49,6 +49,32 @@ TEST(HighLowWaters, FiveEventsOfAHalfDegreeTide) {
   }
 }
 
+// A tide with turning points every d minutes (high water at minute 0).  Farther apart than the
+// 32-minute step plus the half-minute refinement, every one is found in turn; closer, the walk
+// steps over some, and the list shows two highs or two lows in a row.
+TEST(HighLowWaters, FindsTurningPointsFartherApartThanTheStepAndSkipsCloserOnes) {
+  for (double d : {33.0, 20.0}) {
+    SCOPED_TRACE(testing::Message() << "turning points " << d << " minutes apart");
+    HalfDegreeTide tide(0);
+    tide.table.speed[1] = 180 / d;
+    const DayResult r = searchFirstDay(eventSetOf(tide), 0, 0);
+    ASSERT_GT(r.events.size(), 10u);
+    int sameKindInARow = 0, gapsOtherThanD = 0;
+    for (std::size_t i = 1; i < r.events.size(); ++i) {
+      const double gap = r.events[i].eventTime - r.events[i - 1].eventTime;
+      EXPECT_GE(gap, 32) << i;
+      if ((r.events[i].eventHeight > 0) == (r.events[i - 1].eventHeight > 0)) ++sameKindInARow;
+      if (std::fabs(gap - d) > 1) ++gapsOtherThanD;
+    }
+    if (d > 32.5) {
+      EXPECT_EQ(sameKindInARow, 0);
+      EXPECT_EQ(gapsOtherThanD, 0);
+    } else {
+      EXPECT_GT(sameKindInARow, 0);
+    }
+  }
+}
+
 // A 16-hour tide set a quarter degree late has a turning point at harmonic minute 1439.5, whose
 // floor lies inside day 1, so the search goes on to the next one; compare the 1440 that ends the
 // day of the 12-hour tide above.
