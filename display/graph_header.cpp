@@ -1,6 +1,7 @@
 #include "display/graph_header.h"
 
 #include "display/result_texts.h"
+#include "engine/sample_layout.h"
 #include "engine/springs_note.h"
 #include "shell/position_text.h"
 #include "shell/text_helpers.h"
@@ -31,7 +32,8 @@ void drawPositionRow(platform::Console& console, const shell::PortDetails& p) {
 
 void drawDayRow(platform::Console& console, const shell::SessionState& state) {
   const double windowStart = state.graph.windowStart;
-  const int dayInView = 1 + (windowStart > 144) + (windowStart > 288);
+  constexpr int day = engine::SamplesPerDay;
+  const int dayInView = 1 + (windowStart > day) + (windowStart > 2 * day);
   double weekday = state.results.weekdayNumber + (dayInView - 1);
   if (weekday > 7) weekday -= 7;
   const double springsOffset = state.results.springsOffsetDays + (dayInView - 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "display/tide_graph.h"
+#include "engine/sample_layout.h"
 
 namespace display {
 
@@ -21,8 +22,10 @@ void armGraphKeys(platform::Console& console, shell::SessionState& state) {
 void setCursor(shell::SessionState& state, double sample) {
   shell::GraphState& g = state.graph;
   g.cursorSample = sample;
-  g.cursorMinutes = (sample - 1) * 10;
-  g.cursorDay = 1 + (sample > 144) + (sample > 288) + (sample > 432);
+  g.cursorMinutes = (sample - 1) * engine::SampleMinutes;
+  // 24:00 of a day reads as 0000 of the next.
+  constexpr int day = engine::SamplesPerDay;
+  g.cursorDay = 1 + (sample > day) + (sample > 2 * day) + (sample > 3 * day);
   g.cursorHeight = state.results.heights.at(sample) * state.options.unitFactor;
 }
 

@@ -3,6 +3,7 @@
 
 #include "display/high_low_water_table.h"
 #include "display/result_texts.h"
+#include "engine/sample_layout.h"
 #include "shell/printed_heading.h"
 #include "shell/text_helpers.h"
 
@@ -37,17 +38,17 @@ void printEvents(platform::Console& console, const shell::SessionState& state) {
   for (const engine::TideEvent& event : state.results.tideEvents) {
     const double t = event.eventTime;
     if (!eventShown(event, state.options.dayCount)) continue;
-    if (t > MinutesPerDay && !day2Header && !day3Header) {
+    if (t > engine::MinutesPerDay && !day2Header && !day3Header) {
       console.printerText("");
       console.printerText("DAY 2 " + dayDateText(state.graph.dayDates[1]));
       day2Header = true;
     }
-    if (t > 2 * MinutesPerDay && !day3Header) {
+    if (t > 2 * engine::MinutesPerDay && !day3Header) {
       console.printerText("");
       console.printerText("DAY 3 " + dayDateText(state.graph.dayDates[2]));
       day3Header = true;
     }
-    if (t <= 3 * MinutesPerDay)
+    if (t <= 3 * engine::MinutesPerDay)
       console.printerText(
           eventTimeText(t) + formatPicture(event.eventHeight * state.options.unitFactor, "###.##") + " ", Ending::Stay);
   }

@@ -3,6 +3,7 @@
 
 #include "display/result_texts.h"
 #include "display/results.h"
+#include "engine/sample_layout.h"
 #include "shell/error_handling.h"
 #include "shell/frame.h"
 #include "shell/palettes.h"
@@ -40,19 +41,19 @@ void drawEvents(platform::Console& console, const shell::SessionState& state) {
     const double height = event.eventHeight * o.unitFactor;
     console.setColor(7);
     if (!eventShown(event, o.dayCount)) continue;
-    if (t > MinutesPerDay) {
+    if (t > engine::MinutesPerDay) {
       row = 15 + day2Offset;
       if (!day2Begun) column = 3;
       console.printAt(14, 5, "DAY 2 " + dayDateText(state.graph.dayDates[1]));
     }
-    if (t > 2 * MinutesPerDay) {
+    if (t > 2 * engine::MinutesPerDay) {
       row = 19 + day3Offset;
       if (!day3Begun) column = 3;
       console.printAt(18, 5, "DAY 3 " + dayDateText(state.graph.dayDates[2]));
     }
-    if (t > MinutesPerDay) day2Begun = true;
-    if (t > 2 * MinutesPerDay) day3Begun = true;
-    if (t > 3 * MinutesPerDay) continue;
+    if (t > engine::MinutesPerDay) day2Begun = true;
+    if (t > 2 * engine::MinutesPerDay) day3Begun = true;
+    if (t > 3 * engine::MinutesPerDay) continue;
     if (o.draughtValue != 0 && height < o.draughtValue) console.setColor(10);
     console.printAt(row, column, eventTimeText(t) + formatPicture(height, "####.##") + " ");
     column += 20;
@@ -77,7 +78,7 @@ std::string waitForKey(platform::Console& console) {
 }  // namespace
 
 bool eventShown(const engine::TideEvent& event, double dayCount) {
-  return event.eventTime != 0 && event.eventHeight != 0 && !(event.eventTime > dayCount * MinutesPerDay);
+  return event.eventTime != 0 && event.eventHeight != 0 && !(event.eventTime > dayCount * engine::MinutesPerDay);
 }
 
 void showHighLowWaterTable(shell::Machine& machine, shell::SessionState& state) {

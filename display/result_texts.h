@@ -9,9 +9,6 @@ namespace display {
 // "dd/mm/yyyy".
 std::string dayDateText(const shell::DayDate& date);
 
-// Minutes after 00:00 of day 1 per predicted day.
-inline constexpr double MinutesPerDay = 1440;
-
 // The day (1 to 3) an event time belongs to; a time of exactly 1440 still belongs to day 1.
 int eventDay(double eventTime);
 // The event's clock time within its own day as " hhmm" (1440 shows as 2400; fractions of a

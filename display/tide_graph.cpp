@@ -9,6 +9,7 @@
 #include "display/height_scale.h"
 #include "display/results.h"
 #include "engine/calendar.h"
+#include "engine/sample_layout.h"
 #include "shell/text_helpers.h"
 #include "shell/units.h"
 
@@ -20,9 +21,9 @@ using platform::Point;
 using platform::Shape;
 
 double sampleCountFor(double dayCount) {
-  if (dayCount == 2) return 289;
-  if (dayCount == 3) return 433;
-  return 145;
+  if (dayCount == 2) return engine::sampleCount(2);
+  if (dayCount == 3) return engine::sampleCount(3);
+  return engine::sampleCount(1);
 }
 
 void drawBorderAndTicks(platform::Console& console) {

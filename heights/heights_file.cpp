@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/sample_layout.h"
 #include "heights/report_list.h"
 #include "heights/report_text.h"
 #include "shell/frame.h"
@@ -20,9 +21,9 @@ std::string eventTimeText(double minutes) {
 // One line of the day's high and low waters; `next` is the first event not yet written.
 void writeHighLowWaterLine(const shell::SessionState& state, platform::PrintChannel& out, double day, long& next) {
   const auto& events = state.results.tideEvents;
-  const double dayStart = (day - 1) * 1440;
+  const double dayStart = (day - 1) * engine::MinutesPerDay;
   std::string line = reportDateText(state.graph, day) + " HW/LW ";
-  for (; next <= static_cast<long>(events.size()) && events[next].eventTime < dayStart + 1440; ++next)
+  for (; next <= static_cast<long>(events.size()) && events[next].eventTime < dayStart + engine::MinutesPerDay; ++next)
     line += "  " + eventTimeText(events[next].eventTime - dayStart) +
             shell::formatPicture(events[next].eventHeight * state.options.unitFactor, "###.##");
   out.text(line);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/sample_layout.h"
 #include "heights/report_text.h"
 #include "shell/text_helpers.h"
 
@@ -22,7 +23,9 @@ double addHalfInterval(double time, double half) {
 
 long reportSampleIndex(double day, double time) {
   const double hours = std::floor(time / 100);
-  return std::lround((day - 1) * 144 + hours * 6 + (time / 100 - hours) * 10 + 1);
+  // time / 100 - hours holds the minutes as hundredths of the hour figure.
+  return std::lround((day - 1) * engine::SamplesPerDay + hours * engine::SamplesPerHour +
+                     (time / 100 - hours) * (100 / engine::SampleMinutes) + 1);
 }
 
 std::string dayLabel(const shell::GraphState& graph, double day) {

@@ -64,7 +64,7 @@ struct DayDate {
 
 struct GraphState {
   double heightMin = 0, heightMax = 0, displayRange = 0;
-  double sampleCount = 145;
+  double sampleCount = engine::sampleCount(1);
   double windowHours = 24, pixelsPerHour = 24, pixelsPerSample = 4;
   double windowStart = 1, windowOffset = 0;
   double cursorSample = 1, cursorDay = 1, cursorMinutes = 0, cursorHeight = 0;
