@@ -1,0 +1,28 @@
+#pragma once
+// The formats a forecast is written in.  Each writer is a pure function of the forecast: the
+// command line and the server send exactly these bytes.  A forecast with heights
+// (request.wantHeights) is written as its samples, otherwise as its high and low waters with
+// each day's almanac.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "forecast/forecast.h"
+
+namespace forecast {
+
+enum class Format { Text, Csv, Json, Ics };
+
+// Aligned columns for a person, under a heading naming port, position, datum, zone and method.
+std::string textFormat(const Forecast& f);
+// RFC 4180: a header row, then one event or sample per row.
+std::string csvFormat(const Forecast& f);
+// One JSON document; the schema is in docs/forecast-json.md.
+std::string jsonFormat(const Forecast& f);
+// RFC 5545, one VEVENT per high and low water; `stamp` is the DTSTAMP (when it was made).
+std::string icsFormat(const Forecast& f, UtcSeconds stamp);
+
+// "text", "csv", "json", "ics"; nullopt for any other name.
+std::optional<Format> formatNamed(std::string_view name);
+
+}  // namespace forecast

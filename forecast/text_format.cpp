@@ -1,0 +1,87 @@
+// The text format: a heading, then aligned columns a person reads.
+#include <cstdio>
+
+#include "forecast/output_format.h"
+#include "forecast/time_format.h"
+
+namespace forecast {
+
+namespace {
+
+// The almanac of a day starts under the time column.
+constexpr std::size_t AlmanacIndent = 17;
+
+std::string heading(const Forecast& f) {
+  const PortInfo& p = f.port;
+  const Request& r = f.request;
+  std::string text = std::string(r.wantHeights ? "Heights" : "Tides") + " at " + p.number + " " + p.name;
+  if (!p.country.empty()) text += ", " + p.country;
+  text += "\nPosition " + positionText(p.latitude, p.longitude) + ", datum " + (p.datum.empty() ? "unknown" : p.datum) +
+          ", zone " + zoneName(p.zoneMinutesEast);
+  if (!p.source.empty()) {
+    text += ", source " + p.source;
+    if (!p.station.empty()) text += " " + p.station;
+    if (!p.licence.empty()) text += " (" + p.licence + ")";
+  }
+  text += "\n" + isoDate(r.from) + " to " + isoDate(addDays(r.from, r.days - 1)) + " (" + std::to_string(r.days) +
+          (r.days == 1 ? " day" : " days") + ")";
+  if (r.wantHeights) text += ", every " + std::to_string(r.stepMinutes) + " minutes";
+  text += ", times " + clockDescription(f) + ", heights in " + (r.units == Units::Feet ? "feet" : "metres") +
+          ", method " + methodName(r.method) + "\n" + NotForNavigation + "\n\n";
+  return text;
+}
+
+// "2026-01-01  Thu  03:12" and, on the civil clock whose offset changes, " -07:00".
+std::string timeColumns(const ClockTime& t, const Forecast& f) {
+  std::string text = isoDate(t.date) + "  " + weekdayName(weekdayOf(t.date)) + "  " + hourMinute(t);
+  if (f.request.clock == Clock::Local) text += " " + offsetText(t.offsetMinutes);
+  return text;
+}
+
+std::string timeHeading(const Forecast& f) {
+  return f.request.clock == Clock::Local ? "Date        Day  Time  Offset" : "Date        Day  Time ";
+}
+
+std::string heightColumn(double metres, const Forecast& f) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%8s %s", heightText(metres, f.request).c_str(), unitSymbol(f.request.units));
+  return text;
+}
+
+std::string almanacLine(const DayInfo& day, const Forecast& f) {
+  auto at = [&](const std::optional<UtcSeconds>& t) { return t ? hourMinute(shownTime(*t, f)) : std::string("--:--"); };
+  char moon[32];
+  std::snprintf(moon, sizeof moon, "%.1f", day.moonAgeDays);
+  std::string text = std::string(AlmanacIndent, ' ') + "sunrise " + at(day.sunrise) + "  sunset " +
+                     at(day.sunset) + "  moon " + moon + " days";
+  std::string springs = day.springs;
+  while (!springs.empty() && springs.front() == ' ') springs.erase(springs.begin());
+  while (!springs.empty() && springs.back() == ' ') springs.pop_back();
+  if (!springs.empty()) text += "  " + springs;
+  return text + "\n";
+}
+
+std::string tideTable(const Forecast& f) {
+  std::string text = timeHeading(f) + "  Tide  Height\n";
+  std::size_t d = 0;
+  for (const TideEvent& e : f.events) {
+    const ClockTime t = shownTime(e.time, f);
+    for (; d < f.days.size() && before(f.days[d].date, t.date); ++d) text += almanacLine(f.days[d], f);
+    text += timeColumns(t, f) + "  " + (e.high ? "HW" : "LW") + "  " + heightColumn(e.height, f) + "\n";
+  }
+  for (; d < f.days.size(); ++d) text += almanacLine(f.days[d], f);
+  return text;
+}
+
+std::string heightTable(const Forecast& f) {
+  std::string text = timeHeading(f) + "    Height\n";
+  text.reserve(text.size() + f.heights.size() * 32);
+  for (const HeightSample& s : f.heights) text += timeColumns(shownTime(s.time, f), f) + "  " + heightColumn(s.height, f) + "\n";
+  return text;
+}
+
+}  // namespace
+
+std::string textFormat(const Forecast& f) { return heading(f) + (f.request.wantHeights ? heightTable(f) : tideTable(f)); }
+
+}  // namespace forecast

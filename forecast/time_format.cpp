@@ -1,0 +1,142 @@
+#include "forecast/time_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/units.h"
+
+namespace forecast {
+
+namespace {
+
+constexpr int SecondsPerMinute = 60;
+constexpr double HundredthsPerUnit = 100;
+
+// Days since 1970-01-01 of a proleptic Gregorian date.
+long daysFromCivil(const CivilDate& d) {
+  const int y = d.year - (d.month <= 2);
+  const int era = (y >= 0 ? y : y - 399) / 400;
+  const int yearOfEra = y - era * 400;
+  const int dayOfYear = (153 * (d.month + (d.month > 2 ? -3 : 9)) + 2) / 5 + d.day - 1;
+  const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return static_cast<long>(era) * 146097 + dayOfEra - 719468;
+}
+
+CivilDate civilFromDays(long z) {
+  z += 719468;
+  const long era = (z >= 0 ? z : z - 146096) / 146097;
+  const long dayOfEra = z - era * 146097;
+  const long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const long mp = (5 * dayOfYear + 2) / 153;
+  const int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
+  const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  return CivilDate{static_cast<int>(yearOfEra + era * 400 + (month <= 2)), month, day};
+}
+
+}  // namespace
+
+CivilDate addDays(const CivilDate& date, int days) { return civilFromDays(daysFromCivil(date) + days); }
+
+long daysBetween(const CivilDate& from, const CivilDate& to) { return daysFromCivil(to) - daysFromCivil(from); }
+
+bool before(const CivilDate& a, const CivilDate& b) {
+  if (a.year != b.year) return a.year < b.year;
+  if (a.month != b.month) return a.month < b.month;
+  return a.day < b.day;
+}
+
+const char* methodName(Method method) { return method == Method::Faithful ? "faithful" : "precise"; }
+
+const char* clockName(Clock clock) {
+  switch (clock) {
+    case Clock::Zone: return "zone";
+    case Clock::Utc: return "utc";
+    case Clock::Local: return "local";
+  }
+  return "zone";
+}
+
+const char* unitSymbol(Units units) { return units == Units::Feet ? "ft" : "m"; }
+
+const char* weekdayName(int weekday) {
+  static constexpr const char* names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  return names[((weekday % 7) + 7) % 7];
+}
+
+int weekdayOf(const CivilDate& date) {
+  constexpr int ThursdayFirstOf1970 = 4;
+  return static_cast<int>(((daysFromCivil(date) + ThursdayFirstOf1970) % 7 + 7) % 7);
+}
+
+double shownHeight(double metres, const Request& request) {
+  double value = metres;
+  if (request.units == Units::Feet)
+    value = request.method == Method::Faithful ? metres * shell::GraphFeetPerMetre : metres / MetresPerFoot;
+  const double rounded = std::round(value * HundredthsPerUnit) / HundredthsPerUnit;
+  return rounded == 0 ? 0.0 : rounded;
+}
+
+std::string heightText(double metres, const Request& request) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", shownHeight(metres, request));
+  return text;
+}
+
+UtcSeconds nearestMinute(UtcSeconds t) {
+  const UtcSeconds shifted = t + SecondsPerMinute / 2;
+  UtcSeconds minutes = shifted / SecondsPerMinute;
+  if (shifted % SecondsPerMinute < 0) --minutes;  // floor for instants before 1970
+  return minutes * SecondsPerMinute;
+}
+
+ClockTime shownTime(UtcSeconds t, const Forecast& f) {
+  return clockTime(nearestMinute(t), f.port, f.request.clock);
+}
+
+std::string isoDate(const CivilDate& date) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+std::string hourMinute(const ClockTime& time) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", time.hour, time.minute);
+  return text;
+}
+
+std::string offsetText(int minutesEast) {
+  char text[16];
+  const int magnitude = std::abs(minutesEast);
+  std::snprintf(text, sizeof text, "%c%02d:%02d", minutesEast < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+  return text;
+}
+
+std::string isoDateTime(const ClockTime& time) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", time.date.year, time.date.month, time.date.day,
+                time.hour, time.minute, time.second);
+  return text + offsetText(time.offsetMinutes);
+}
+
+std::string zoneName(int minutesEast) { return minutesEast == 0 ? "UTC" : "UTC" + offsetText(minutesEast); }
+
+std::string positionText(double latitude, double longitude) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.4f\u00B0%c %.4f\u00B0%c", std::fabs(latitude), latitude < 0 ? 'S' : 'N',
+                std::fabs(longitude), longitude < 0 ? 'W' : 'E');
+  return text;
+}
+
+std::string clockDescription(const Forecast& f) {
+  switch (f.request.clock) {
+    case Clock::Zone: return zoneName(f.port.zoneMinutesEast) + " (the port's zone time)";
+    case Clock::Utc: return "UTC";
+    case Clock::Local: return f.port.timezone + " civil time";
+  }
+  return "";
+}
+
+}  // namespace forecast

@@ -1,0 +1,47 @@
+#pragma once
+// The pieces every format writes the same way: times on the request's clock, heights in its
+// units, the names of method, clock and units, and the notice every output carries.
+#include <string>
+
+#include "forecast/clock.h"
+#include "forecast/forecast.h"
+
+namespace forecast {
+
+// The international foot.  The faithful method keeps the screens' factor so that its feet are
+// the screens' feet too.
+inline constexpr double MetresPerFoot = 0.3048;
+
+inline constexpr const char* NotForNavigation =
+    "NOT FOR NAVIGATION: computed from harmonic constants and astronomical theory, not an official "
+    "tide table; takes no account of weather, surges, river flow or changes of the sea bed.";
+
+const char* methodName(Method method);  // "faithful", "precise"
+const char* clockName(Clock clock);     // "zone", "utc", "local"
+const char* unitSymbol(Units units);    // "m", "ft"
+const char* weekdayName(int weekday);   // 0 Sunday: "Sun" .. "Sat"
+int weekdayOf(const CivilDate& date);
+CivilDate addDays(const CivilDate& date, int days);
+long daysBetween(const CivilDate& from, const CivilDate& to);  // to - from
+bool before(const CivilDate& a, const CivilDate& b);
+
+// A height in metres in the request's units, rounded to the hundredth shown (never -0).
+double shownHeight(double metres, const Request& request);
+// The shown height with two decimals: "4.52", "-0.10".
+std::string heightText(double metres, const Request& request);
+
+// Times are printed to the minute: the instant rounded to the nearest minute.
+UtcSeconds nearestMinute(UtcSeconds t);
+// The rounded instant on the request's clock.
+ClockTime shownTime(UtcSeconds t, const Forecast& f);
+
+std::string isoDate(const CivilDate& date);      // "2026-03-09"
+std::string hourMinute(const ClockTime& time);   // "03:12"
+std::string offsetText(int minutesEast);         // "-08:00", "+05:30"
+std::string isoDateTime(const ClockTime& time);  // "2026-03-09T03:12:00-08:00"
+std::string zoneName(int minutesEast);           // "UTC-08:00", "UTC"
+std::string positionText(double latitude, double longitude);  // "37.8067°N 122.4650°W"
+// What the times are: "UTC-08:00 (the port's zone time)", "UTC", "America/Los_Angeles civil time".
+std::string clockDescription(const Forecast& f);
+
+}  // namespace forecast

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "forecast/output_format.h"
+#include "forecast/time_format.h"
+#include "forecast_fixture.h"
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(TextFormat, HeadingNamesPortPositionDatumZoneAndMethod) {
+  const auto lines = linesOf(forecast::textFormat(forecast_test::tides(forecast::Method::Faithful)));
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "Tides at 0307 San Francisco, United States");
+  EXPECT_EQ(lines[1],
+            "Position 37.8067°N 122.4650°W, datum MLLW, zone UTC-08:00, source NOAA CO-OPS 9414290 (public domain)");
+  EXPECT_EQ(lines[2],
+            "2026-03-07 to 2026-03-09 (3 days), times UTC-08:00 (the port's zone time), heights in metres, "
+            "method faithful");
+  EXPECT_EQ(lines[3].rfind("NOT FOR NAVIGATION", 0), 0u);
+}
+
+TEST(TextFormat, EventsInAlignedColumnsWithEachDaysAlmanac) {
+  const auto lines = linesOf(forecast::textFormat(forecast_test::tides()));
+  ASSERT_EQ(lines.size(), 5u + 1 + 12 + 3);
+  EXPECT_EQ(lines[5], "Date        Day  Time   Tide  Height");
+  EXPECT_EQ(lines[6], "2026-03-07  Sat  02:31  HW      1.73 m");
+  EXPECT_EQ(lines[7], "2026-03-07  Sat  08:45  LW      0.00 m");
+  EXPECT_EQ(lines[8], "2026-03-07  Sat  15:00  HW      1.53 m");
+  EXPECT_EQ(lines[10], "                 sunrise 06:25  sunset 18:03  moon 17.6 days");
+  EXPECT_EQ(lines[15], "                 sunrise 06:25  sunset 18:03  moon 18.6 days  3 DAYS AFTER SPRINGS");
+  EXPECT_EQ(lines[16].substr(0, 15), "2026-03-09  Mon");
+}
+
+TEST(TextFormat, TheCivilClockShowsEachRowsOffset) {
+  auto f = forecast_test::tides();
+  f.request.clock = forecast::Clock::Local;
+  f.request.units = forecast::Units::Feet;
+  const auto lines = linesOf(forecast::textFormat(f));
+  EXPECT_NE(lines[2].find("times America/Los_Angeles civil time, heights in feet"), std::string::npos) << lines[2];
+  EXPECT_EQ(lines[5], "Date        Day  Time  Offset  Tide  Height");
+  EXPECT_EQ(lines[6], "2026-03-07  Sat  02:31 -08:00  HW      5.69 ft");
+  EXPECT_EQ(lines[14], "2026-03-08  Sun  22:10 -07:00  LW      2.55 ft");
+}
+
+TEST(TextFormat, HeightsEveryStep) {
+  const auto lines = linesOf(forecast::textFormat(forecast_test::heights()));
+  ASSERT_EQ(lines.size(), 5u + 1 + 145);
+  EXPECT_EQ(lines[0], "Heights at 0307 San Francisco, United States");
+  EXPECT_NE(lines[2].find("(1 day), every 10 minutes"), std::string::npos);
+  EXPECT_EQ(lines[5], "Date        Day  Time     Height");
+  EXPECT_EQ(lines[6], "2026-03-08  Sun  00:00      1.00 m");
+  EXPECT_EQ(lines[150], "2026-03-09  Mon  00:00      1.44 m");
+}
+
+TEST(TimeFormat, RoundingDatesAndUnits) {
+  EXPECT_EQ(forecast::nearestMinute(89), 60);
+  EXPECT_EQ(forecast::nearestMinute(90), 120);
+  EXPECT_EQ(forecast::nearestMinute(-31), -60);
+  EXPECT_EQ(forecast::nearestMinute(-30), 0);
+  EXPECT_EQ(forecast::weekdayOf({1970, 1, 1}), 4);
+  EXPECT_EQ(forecast::weekdayOf({2000, 2, 29}), 2);
+  EXPECT_EQ(forecast::weekdayOf({2126, 3, 7}), forecast::weekdayOf(forecast::addDays({2026, 3, 7}, 36524)));
+  EXPECT_EQ(forecast::addDays({2024, 2, 28}, 1), (forecast::CivilDate{2024, 2, 29}));
+  EXPECT_EQ(forecast::addDays({2100, 2, 28}, 1), (forecast::CivilDate{2100, 3, 1}));
+  EXPECT_EQ(forecast::offsetText(330), "+05:30");
+  EXPECT_EQ(forecast::offsetText(-570), "-09:30");
+  // Feet: the screens' factor for the faithful method, the international foot for precise.
+  forecast::Request r;
+  r.units = forecast::Units::Feet;
+  r.method = forecast::Method::Faithful;
+  EXPECT_DOUBLE_EQ(forecast::shownHeight(10, r), 32.8);
+  r.method = forecast::Method::Precise;
+  EXPECT_DOUBLE_EQ(forecast::shownHeight(10, r), 32.81);
+}
+
+}  // namespace
