@@ -75,7 +75,6 @@ class Console {
   void setPalette(int attribute, int red, int green, int blue);  // levels are clamped to 0..63
   Rgb6 palette(int attribute) const { return palette_[attribute & 15]; }
   void setColor(int attribute) { color_ = attribute & 15; }
-  int color() const { return color_; }
   void clearScreen();  // attribute 0 everywhere, text grid blank, cursor to row 1 column 1
   // DosError(err::IllegalArgument) outside rows 1..30, columns 1..80.
   void locate(int row, int column);
@@ -96,7 +95,6 @@ class Console {
   // sense y1 -> row 0 and y2 -> row 479, in chart sense y1 -> row 479 and y2 -> row 0.
   // DosError(err::IllegalArgument) when x1 == x2 or y1 == y2.
   void setWindow(double x1, double y1, double x2, double y2, Sense sense);
-  void resetWindow();  // back to pixel coordinates
   // attribute -1 is the current colour.  Box draws the outline of the rectangle with the two
   // points as corners, FilledBox fills it.  Everything is clipped to the screen.
   void drawLine(Point from, Point to, int attribute = -1, Shape shape = Shape::Line);

@@ -31,8 +31,6 @@ void Console::setWindow(double x1, double y1, double x2, double y2, Sense sense)
   sense_ = sense;
 }
 
-void Console::resetWindow() { windowSet_ = false; }
-
 double Console::windowToPixelX(double x) const {
   if (!windowSet_) return x;
   return (x - wx1_) / (wx2_ - wx1_) * (ScreenWidth - 1);

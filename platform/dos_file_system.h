@@ -39,7 +39,6 @@ class InputFile {
   std::uint8_t readByte();
   std::string readBytes(std::size_t count);
   double readDouble();            // 8-byte IEEE 754, little-endian
-  std::int16_t readInt16();       // little-endian
   std::size_t position() const { return pos_; }
   std::size_t size() const { return bytes_.size(); }
   // Fixed-size records, numbered from 1: the record's bytes.  DosError(err::InputPastEnd) when

@@ -4,13 +4,15 @@
 
 #include "platform/dos_error.h"
 #include "platform/dos_file_system.h"
-#include "platform/little_endian.h"
 
 namespace platform {
 
 namespace {
 constexpr char Magic[4] = {'K', 'V', 'I', 'B'};
 constexpr std::size_t HeaderBytes = 8;
+
+// The unsigned 16-bit number stored low byte first at `at`.
+int little16(const std::vector<std::uint8_t>& b, std::size_t at) { return b[at] | b[at + 1] << 8; }
 }  // namespace
 
 ImageBlock loadImage(const std::filesystem::path& hostPath) {
@@ -24,8 +26,8 @@ ImageBlock loadImage(const std::filesystem::path& hostPath) {
   }
   if (bytes.size() < HeaderBytes || !std::equal(Magic, Magic + 4, bytes.begin())) throw bad();
   ImageBlock image;
-  image.width = littleEndian16(&bytes[4]);
-  image.height = littleEndian16(&bytes[6]);
+  image.width = little16(bytes, 4);
+  image.height = little16(bytes, 6);
   const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
   if (image.width < 1 || image.width > 640 || image.height < 1 || image.height > 480 ||
       count > ImageBufferBytes || bytes.size() != HeaderBytes + count)

@@ -2,7 +2,6 @@
 #include <cstring>
 
 #include "platform/dos_file_system.h"
-#include "platform/little_endian.h"
 
 namespace platform {
 
@@ -28,11 +27,6 @@ double InputFile::readDouble() {
   std::uint64_t bits = 0;
   for (int i = 7; i >= 0; --i) bits = bits << 8 | static_cast<unsigned char>(raw[static_cast<std::size_t>(i)]);
   return std::bit_cast<double>(bits);
-}
-
-std::int16_t InputFile::readInt16() {
-  const std::string raw = readBytes(2);
-  return std::bit_cast<std::int16_t>(littleEndian16(reinterpret_cast<const unsigned char*>(raw.data())));
 }
 
 std::string InputFile::readRecord(long number, std::size_t recordLength) const {

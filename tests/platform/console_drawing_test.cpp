@@ -37,7 +37,7 @@ TEST_F(ConsoleTest, WindowCornersMapToScreenCornersInBothSenses) {
   EXPECT_EQ(console.pixel(275, 206), 5);
 
   EXPECT_THROW(console.setWindow(1, 0, 1, 5, Sense::Screen), platform::DosError);
-  console.resetWindow();
+  console.setGraphicsMode();  // back to pixel coordinates
   EXPECT_EQ(console.mapY(399), 399);
 }
 

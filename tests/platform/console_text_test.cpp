@@ -93,7 +93,8 @@ TEST_F(ConsoleTest, ClearScreenAndGraphicsMode) {
   EXPECT_EQ(console.palette(0), (platform::Rgb6{0, 0, 0}));
   EXPECT_EQ(console.palette(6), (platform::Rgb6{42, 21, 0}));
   EXPECT_EQ(console.palette(9), (platform::Rgb6{21, 21, 63}));
-  EXPECT_EQ(console.color(), 7);
+  console.printAt(1, 1, "X");
+  EXPECT_EQ(console.textAttributeAt(1, 1), 7);
 
   frontend.setDisplayAvailable(false);
   try {

@@ -153,8 +153,7 @@ TEST(DosErrorNumbers, HostErrorsMapToDosNumbers) {
 
 TEST(InputFileReading, BytesNumbersAndRecords) {
   platform::InputFile file({1, 0, 0xFE, 0xFF, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 'x'});
-  EXPECT_EQ(file.readInt16(), 1);
-  EXPECT_EQ(file.readInt16(), -2);
+  EXPECT_EQ(file.readBytes(4), std::string("\x01\x00\xFE\xFF", 4));
   EXPECT_EQ(file.readDouble(), 1.0);
   EXPECT_EQ(file.peek(), 'x');
   EXPECT_EQ(file.readByte(), 'x');
