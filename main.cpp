@@ -1,6 +1,5 @@
 // KORVANEL: parses the command line, builds the machine (console, frontend, printer, DOS file
 // system), runs the start-up sequence, the main menu and the end screen.
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -50,11 +49,7 @@ int run(const shell::CommandLine& cl, const std::filesystem::path& resources) {
   auto frontend = makeFrontend(cl);
   const bool displayOpen = frontend->openDisplay();
 
-  std::unique_ptr<platform::Printer> printer;
-  if (cl.printer && *cl.printer == "off")
-    printer = platform::makeOffLinePrinter();
-  else
-    printer = platform::makeFilePrinter(cl.printer ? std::filesystem::path(*cl.printer) : folders.printerFile);
+  auto printer = platform::makePrinter(cl.printer ? *cl.printer : folders.printerFile.string());
   platform::Console console(*frontend, std::move(printer), cl.today.value_or(clockDate()));
 
   std::map<char, std::filesystem::path> drives = cl.drives;
@@ -103,7 +98,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     // A printer pipe whose reader went away is a printer fault, not the end of the program.
-    std::signal(SIGPIPE, SIG_IGN);
+    platform::ignoreBrokenPipes();
     const std::filesystem::path programFolder = shell::executableFolder(argc > 0 ? argv[0] : "");
     return run(cl, shell::findResourceFolder(programFolder, KORVANEL_INSTALLED_RESOURCES));
   } catch (const shell::CommandLineError& e) {

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 #include "platform/name_case.h"
 
@@ -48,6 +49,36 @@ DosError notAFile(const fs::path& path, const struct stat& info) {
 DosError tooLarge(const fs::path& path, std::size_t maxBytes) {
   return DosError(err::FileTooLarge,
                   path.string() + ": larger than the " + std::to_string(maxBytes) + " bytes its format can need");
+}
+
+// Links followed to the file a path names in the end (for a dangling link, the name it points
+// to), as the system's open does.
+fs::path followLinks(fs::path path) {
+  constexpr int MostLinks = 40;
+  for (int i = 0; i < MostLinks; ++i) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    const fs::path to = fs::read_symlink(path, ec);
+    if (ec) return path;
+    path = to.is_absolute() ? to : path.parent_path() / to;
+  }
+  throw hostError(ELOOP, path);
+}
+
+// A free name beside the target that is no longer than the target's own (beyond a few
+// characters), so a long but legal name never fails for its temporary file.
+fs::path temporaryBeside(const fs::path& target) {
+  constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr std::size_t RandomLetters = 6;
+  const std::string prefix = target.filename().string().size() >= 3 + RandomLetters ? ".kv" : ".";
+  std::random_device random;
+  for (;;) {
+    std::string name = prefix;
+    for (std::size_t i = 0; i < RandomLetters; ++i) name += Letters[random() % Letters.size()];
+    const fs::path candidate = target.parent_path() / name;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
+  }
 }
 
 }  // namespace
@@ -145,12 +176,16 @@ std::unique_ptr<InputFile> DosFileSystem::openResource(std::string_view name, st
 }
 
 std::unique_ptr<OutputFile> DosFileSystem::createOutput(std::string_view dosPath) const {
-  const fs::path target = resolve(dosPath);
-  std::error_code ec;
-  if (fs::is_directory(target, ec)) throw hostError(EISDIR, target);
-  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0) throw hostError(errno, target);
-  fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()));
-  return std::make_unique<OutputFile>(target, std::move(temporary));
+  // Through a symbolic link the file it points to is replaced; the link stays.
+  const fs::path target = followLinks(resolve(dosPath));
+  int permissions = -1;
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) throw notAFile(target, info);
+    if (::access(target.c_str(), W_OK) != 0) throw hostError(errno, target);
+    permissions = static_cast<int>(info.st_mode & 07777);  // the new file keeps them
+  }
+  return std::make_unique<OutputFile>(target, temporaryBeside(target), permissions);
 }
 
 int DosFileSystem::errorNumberFor(int hostErrno, const fs::path& path) {

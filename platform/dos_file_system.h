@@ -55,8 +55,9 @@ class InputFile {
 // never destroys the previous one.
 class OutputFile {
  public:
-  OutputFile(std::filesystem::path target, std::filesystem::path temporary);
-  // Creates the temporary file: DosError (70, 75, 76 ...) when it cannot.
+  // Creates the temporary file, with the given permission bits when they are not -1:
+  // DosError (70, 75, 76 ...) when it cannot.
+  OutputFile(std::filesystem::path target, std::filesystem::path temporary, int permissions = -1);
   ~OutputFile();  // removes the temporary file when not committed
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -99,8 +100,9 @@ class DosFileSystem {
   // 63 a file larger than maxBytes, the most its format can need ...
   std::unique_ptr<InputFile> openInput(std::string_view dosPath, std::size_t maxBytes = DefaultInputLimit) const;
   std::unique_ptr<InputFile> openResource(std::string_view name, std::size_t maxBytes = DefaultInputLimit) const;
-  // Creates a file for writing (replacing any file of that name on commit): 75 when the name
-  // is a folder, 76 when its folder is missing, 70 on a read-only file system ...
+  // Creates a file for writing (replacing any file of that name on commit, with its permission
+  // bits; through a symbolic link, the file it points to): 75 when the name is a folder, pipe
+  // or device, 76 when its folder is missing, 70 on a read-only file system ...
   std::unique_ptr<OutputFile> createOutput(std::string_view dosPath) const;
 
   // The error number of a host failure (errno) for a path.

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,7 +9,7 @@
 
 namespace platform {
 
-OutputFile::OutputFile(std::filesystem::path target, std::filesystem::path temporary)
+OutputFile::OutputFile(std::filesystem::path target, std::filesystem::path temporary, int permissions)
     : target_(std::move(target)),
       temporary_(std::move(temporary)),
       channel_([this](std::string_view bytes) {
@@ -17,8 +19,15 @@ OutputFile::OutputFile(std::filesystem::path target, std::filesystem::path tempo
         else if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
           failErrno_ = errno ? errno : EIO;
       }) {
-  file_ = std::fopen(temporary_.c_str(), "wb");
-  if (!file_) throw DosError(DosFileSystem::errorNumberFor(errno, temporary_), target_.string());
+  const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw DosError(DosFileSystem::errorNumberFor(errno, temporary_), target_.string());
+  if (permissions >= 0) ::fchmod(fd, static_cast<mode_t>(permissions));
+  file_ = ::fdopen(fd, "wb");
+  if (!file_) {
+    const int e = errno;
+    ::close(fd);
+    throw DosError(DosFileSystem::errorNumberFor(e, temporary_), target_.string());
+  }
 }
 
 OutputFile::~OutputFile() {

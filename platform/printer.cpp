@@ -1,8 +1,11 @@
-// The two printers: a host file that receives every byte, and one that is never on line.
+// The printers of a file (or FIFO, or device) and the one that is never on line.
 #include "platform/printer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <string>
 
@@ -18,24 +21,36 @@ class FilePrinter : public Printer {
   ~FilePrinter() override { close(); }
 
   void open() override {
-    if (out_) return;
-    out_ = std::fopen(file_.c_str(), "ab");
-    if (!out_) throw DosError(err::PrinterTimeout, "printer file " + file_.string() + ": " + std::strerror(errno));
+    if (fd_ >= 0) return;
+    // Non-blocking only while opening: a FIFO with no reader fails at once (ENXIO) instead
+    // of waiting for one for ever.
+    fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd_ < 0) throw DosError(err::PrinterTimeout, failure(errno == ENXIO ? "nobody reads the pipe" : nullptr));
+    // Writes then wait for a slow reader, as for a printer that is busy.
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   }
   void close() override {
-    if (out_) std::fclose(out_);
-    out_ = nullptr;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
   }
-  // Flushed at once: the paper holds what was printed even if the program then fails.
+  // Written through at once: the paper holds what was printed even if the program then fails.
   void write(std::string_view bytes) override {
-    if (!out_) throw DosError(err::PrinterTimeout, "printer not ready");
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size() || std::fflush(out_) != 0)
-      throw DosError(err::DeviceFault, "printer file " + file_.string() + ": " + std::strerror(errno));
+    if (fd_ < 0) throw DosError(err::PrinterTimeout, "printer not ready");
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) throw DosError(err::DeviceFault, failure(nullptr));
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
   }
 
  private:
+  std::string failure(const char* why) const {
+    return "printer file " + file_.string() + ": " + (why ? why : std::strerror(errno));
+  }
+
   std::filesystem::path file_;
-  std::FILE* out_ = nullptr;
+  int fd_ = -1;
 };
 
 class OffLinePrinter : public Printer {
@@ -52,5 +67,14 @@ std::unique_ptr<Printer> makeFilePrinter(std::filesystem::path file) {
 }
 
 std::unique_ptr<Printer> makeOffLinePrinter() { return std::make_unique<OffLinePrinter>(); }
+
+std::unique_ptr<Printer> makePrinter(const std::string& choice) {
+  if (choice == "off") return makeOffLinePrinter();
+  if (choice == "lp") return makeSpoolerPrinter(std::nullopt);
+  if (choice.starts_with("lp:")) return makeSpoolerPrinter(choice.substr(3));
+  return makeFilePrinter(choice);
+}
+
+void ignoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 }  // namespace platform

@@ -42,6 +42,10 @@ class Run {
   int execBinary(const std::filesystem::path& binary, const std::string& arguments) {
     return run("'" + binary.string() + "' --headless " + arguments);
   }
+  // The same with environment settings ("NAME=value ...") before the program.
+  int execWith(const std::string& environment, const std::string& arguments) {
+    return run(environment + " '" KORVANEL_BINARY "' --headless " + arguments);
+  }
   // Runs the window frontend with no display to open a window on.
   int execWithoutDisplay(const std::string& arguments) {
     return run("env -u DISPLAY -u WAYLAND_DISPLAY '" KORVANEL_BINARY "' " + arguments);

@@ -171,24 +171,70 @@ TEST(InputFileReading, BytesNumbersAndRecords) {
 
 TEST_F(DosFiles, OutputReplacesTheTargetOnlyOnCommit) {
   const fs::path target = tmp.write("c/TIDEDATA/KV1.OUT", "old");
-  const fs::path temporary = tmp.path / ("c/TIDEDATA/.KV1.OUT.tmp-" + std::to_string(::getpid()));
+  const fs::path folder = tmp.path / "c/TIDEDATA";
+  const auto entries = [&] { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); };
+  const auto before = entries();
   {
     auto out = files.createOutput("C:\\tidedata\\kv1.out");
     out->channel().text("new");
     out->channel().lineEnd();
-    EXPECT_TRUE(fs::exists(temporary));
+    EXPECT_EQ(entries(), before + 1);  // the temporary file beside it
     EXPECT_EQ(TempFolder::read(target), "old");
     out->commit();
   }
   EXPECT_EQ(TempFolder::read(target), "new\r\n");
-  EXPECT_FALSE(fs::exists(temporary));
+  EXPECT_EQ(entries(), before);
 
   {
     auto out = files.createOutput("C:\\TIDEDATA\\KV1.OUT");
     out->channel().text("abandoned");
   }  // no commit: the target keeps what it had
   EXPECT_EQ(TempFolder::read(target), "new\r\n");
-  EXPECT_FALSE(fs::exists(temporary));
+  EXPECT_EQ(entries(), before);
+}
+
+TEST_F(DosFiles, OutputTargetsThatAreNoFileAreAccessErrors) {
+  ASSERT_EQ(::mkfifo((tmp.path / "c/PIPE").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", tmp.path / "c/DEVICE");
+  fs::create_directory(tmp.path / "c/FOLDER");
+  for (const char* path : {"C:\\PIPE", "C:\\DEVICE", "C:\\FOLDER"})
+    EXPECT_EQ(errorOf([&] { files.createOutput(path); }), err::AccessError) << path;
+  EXPECT_TRUE(fs::is_fifo(tmp.path / "c/PIPE"));
+  EXPECT_TRUE(fs::is_symlink(tmp.path / "c/DEVICE"));
+}
+
+TEST_F(DosFiles, OutputKeepsLinksPermissionsAndLongNames) {
+  auto write = [&](const std::string& path, const std::string& text) {
+    auto out = files.createOutput(path);
+    out->channel().text(text);
+    out->commit();
+  };
+  // A link: the file it points to is replaced, the link stays (also a link to a link).
+  const fs::path real = tmp.write("d/REAL.OUT", "old");
+  fs::create_symlink("../d/REAL.OUT", tmp.path / "c/LINK.OUT");
+  fs::create_symlink(tmp.path / "c/LINK.OUT", tmp.path / "c/LINK2.OUT");
+  write("C:\\LINK2.OUT", "through the links");
+  EXPECT_TRUE(fs::is_symlink(tmp.path / "c/LINK.OUT"));
+  EXPECT_TRUE(fs::is_symlink(tmp.path / "c/LINK2.OUT"));
+  EXPECT_EQ(TempFolder::read(real), "through the links");
+
+  // An existing file keeps its permission bits; a new one gets the usual ones.
+  const fs::path shared = tmp.write("c/SHARED.OUT", "old");
+  ::chmod(shared.c_str(), 0664);
+  write("C:\\SHARED.OUT", "new");
+  struct stat info {};
+  ASSERT_EQ(::stat(shared.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0664u);
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  write("C:\\FRESH.OUT", "new");
+  ASSERT_EQ(::stat((tmp.path / "c/FRESH.OUT").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0666u & ~mask);
+
+  // The longest name a folder can hold.
+  const std::string longName(255, 'K');
+  write("C:\\" + longName, "long");
+  EXPECT_EQ(TempFolder::read(tmp.path / "c" / longName), "long");
 }
 
 TEST(OutputFileFailure, AFullDiscSurfacesAtCommitAndKeepsTheTarget) {
