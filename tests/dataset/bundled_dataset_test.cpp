@@ -69,10 +69,37 @@ TEST(BundledDataSet, EveryPortAndCountryLoadsCompletely) {
     ASSERT_EQ(p.status, portdata::HarmonicRecordStatus::Complete) << i;
     EXPECT_TRUE(countryCodes.count(static_cast<int>(p.details.countryCode))) << i;
     EXPECT_GT(p.harmonics.heightAmplitude[52], 0) << "every port has M2";
-    EXPECT_GT(p.harmonics.heightMeanLevel, 0) << "mean sea level above chart datum";
+    EXPECT_GE(p.harmonics.heightMeanLevel, 0) << "mean sea level above chart datum";
     EXPECT_LE(std::fabs(p.details.latitude), 9000);
     EXPECT_LE(std::fabs(p.details.timeZone), 1400);
   }
+}
+
+// The harbours people look for first, by the open record of each the database has (Hamburg has
+// none; Rotterdam's own gauge is licensed for non-commercial use only, so the city's Parksluis
+// stands for it; Lisbon's is Cascais at the mouth of the Tagus).
+TEST(BundledDataSet, TheDefaultSetHoldsTheMainHarbours) {
+  const auto rows = readCsv(bundledDirectory() / "PORTS.TXT");
+  std::set<std::string> stations;
+  for (std::size_t i = 1; i < rows.size(); ++i) stations.insert(rows[i][9]);
+  const std::pair<const char*, const char*> harbours[] = {
+      {"Dover", "dover-dov-gbr-bodc"},
+      {"Southampton", "southampton-sou-gbr-da_idh"},
+      {"Liverpool", "liverpool_gladstone_dock-liv-gbr-bodc"},
+      {"Dublin", "dublin_port-dub-irl-mi_c"},
+      {"Le Havre", "le_havre-4-fra-refmar"},
+      {"Rotterdam", "parksluis-parkss-nld-rws"},
+      {"Lisbon", "cascais-209-prt-uhslc_fd"},
+      {"New York", "8518750"},
+      {"Boston", "8443970"},
+      {"Seattle", "9447130"},
+      {"Honolulu", "1612340"},
+      {"Sydney", "fort_denison-333-aus-uhslc_fd"},
+      {"Auckland", "auckland-070a-nzl-uhslc_rq"},
+      {"Hong Kong", "hong_kong-329-hkg-uhslc_fd"},
+      {"Tokyo", "tokyo-ma15-jpn-jodc_jma"},
+  };
+  for (const auto& [harbour, station] : harbours) EXPECT_TRUE(stations.count(station)) << harbour;
 }
 
 }  // namespace

@@ -100,13 +100,18 @@ nlohmann::json readFixture() {
 // table the way the data-set builder resolved the station's names.
 Comparison compare(const nlohmann::json& fixture, const char* series, bool leaveOut) {
   auto xd = inputFile(bundledDirectory() / "XD.DAT");
-  const engine::ConstituentTable table = portdata::readConstituentRecords(xd);
+  const engine::ConstituentTable table = portdata::readConstituentRecords(xd);  // the same in every directory
   const auto names = constituents::readConstituentTable();
   const auto aliases = constituents::readSourceAliases();
   Comparison c;
   for (const auto& p : fixture["ports"]) {
     PortFigures f{p["port"], p["name"], {}, {}};
-    auto port = loadPort(bundledDirectory(), f.port);
+    const PortPlace place = findPort(f.port);
+    if (place.index == 0) {
+      ADD_FAILURE() << f.name << ": port " << f.port << " is in no bundled directory";
+      continue;
+    }
+    auto port = loadPort(place.directory, place.index);
     EXPECT_EQ(port.status, portdata::HarmonicRecordStatus::Complete) << f.name;
     EXPECT_NEAR(port.harmonics.heightMeanLevel, p["msl_above_datum"].get<double>(), 0.0005) << f.name;
     if (leaveOut) {

@@ -63,12 +63,14 @@ TEST(WorldDataSet, EveryDirectoryLoadsCompletelyAndAgreesWithItsPortList) {
     std::string header;
     for (const auto& f : rows[0]) header += (header.empty() ? "" : ",") + f;
     EXPECT_EQ(header, dataset::PortsFileHeader);
+    std::set<std::string> names;
     for (int i = 1; i <= count; ++i) {
       const auto& row = rows[i];
       ASSERT_EQ(row.size(), PortsColumns) << "line " << i + 1;
       EXPECT_EQ(ports.numbers[i].size(), 5u);
       EXPECT_EQ(row[0] + " ", ports.numbers[i]) << "line " << i + 1;
       EXPECT_EQ(dataset::toCodePage437(row[1]).value_or("?"), ports.names[i]) << "line " << i + 1;
+      EXPECT_TRUE(names.insert(ports.names[i]).second) << "two ports named " << row[1];
       for (int column : {6, 7, 8, 9, 10}) EXPECT_FALSE(row[column].empty()) << rows[0][column] << " of " << row[1];
     }
     // Sampled ports: the record's position and zone are the list's.

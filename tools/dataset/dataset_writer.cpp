@@ -90,12 +90,14 @@ void writeDataSet(const std::filesystem::path& directory, std::vector<ConvertedP
   std::vector<datafiles::PortRecord> portRecords;
   std::vector<datafiles::PortConstants> constants;
   std::string portsText = std::string(PortsFileHeader) + "\r\n";
+  std::set<std::string> names;
   for (std::size_t i = 0; i < ports.size(); ++i) {
     auto& p = ports[i];
     const auto& s = p.station;
     p.constants.numberText = s.portNumber > 0 ? portNumberText(s.portNumber) : portNumberText(i + 1);
     if (s.portNumber > MaximumPortNumber) throw ConversionError("port number " + std::to_string(s.portNumber) + " has more than four digits");
     const std::string name = programText(s.name, s);
+    if (!names.insert(name).second) throw ConversionError("two ports named '" + s.name + "'");
     portRecords.push_back({p.constants.numberText, name});
     constants.push_back(p.constants);
     portsText += p.constants.numberText.substr(0, 4) + "," + csvField(s.name) + "," + csvField(s.countryName) + "," +

@@ -1,114 +1,244 @@
-// Exports the stations of the bundled data set from @neaps/tide-database into stations.json,
-// the file build_dataset reads.  Run after `npm install` in this folder:  node export_stations.mjs
-//
-// Only reference stations with real harmonic analyses, a known mean sea level above their chart
-// datum and a licence that allows redistribution with attribution (public domain, CC-BY-4.0) are
-// taken.  Each country gets a quota; inside a country the stations are chosen to spread along its
-// coasts (farthest first, better analyses first).
+// Exports every open tide station of @neaps/tide-database with harmonic constants, checked and
+// mended, into one station file per data directory (the files build_dataset reads), and writes
+// the build report, the port numbers and the retired numbers.  build_world.sh runs it:
+//   node export_stations.mjs OUT_FOLDER
+// OUT_FOLDER receives DIRECTORY.json for every data directory and world_stations.json (every
+// exported station, for the comparison with the predictor); build_report.txt, port_numbers.csv
+// and retired_numbers.csv are written beside this script.
 import { stations } from "@neaps/tide-database";
 import fs from "node:fs";
+import path from "node:path";
+import { checkStation, countryOf, ISO_NUMERIC } from "./station_checks.mjs";
+import { regionOf, REGIONS } from "./regions.mjs";
+import { chooseDefaultSet } from "./default_set.mjs";
+import { distanceKm, normalName, standardOffsetMinutes } from "./geo.mjs";
 
-// ISO 3166-1 numeric code and quota of each country of the set (at most 55 countries).
-const COUNTRIES = {
-  US: [840, 64], CA: [124, 20], MX: [484, 8], PR: [630, 2], BS: [44, 2], DO: [214, 2],
-  PA: [591, 3], CR: [188, 2], CO: [170, 3], VE: [862, 1], EC: [218, 3], PE: [604, 4], CL: [152, 7],
-  AR: [32, 6], BR: [76, 10], GB: [826, 24], IE: [372, 8], FR: [250, 18], ES: [724, 12], PT: [620, 6],
-  NL: [528, 8], DE: [276, 10], DK: [208, 6], SE: [752, 6], FI: [246, 4], NO: [578, 4], IS: [352, 1],
-  IT: [380, 10], HR: [191, 1], TR: [792, 1], EG: [818, 1], ZA: [710, 7], NA: [516, 1], AO: [24, 2],
-  MZ: [508, 3], KE: [404, 2], TZ: [834, 2], SN: [686, 1], MG: [450, 1], MU: [480, 2], OM: [512, 3],
-  IN: [356, 4], BD: [50, 3], LK: [144, 1], MM: [104, 2], TH: [764, 2], MY: [458, 8], SG: [702, 2],
-  ID: [360, 10], PH: [608, 6], VN: [704, 3], CN: [156, 8], JP: [392, 20], AU: [36, 24], NZ: [554, 12],
-};
-const REQUIRED = ["noaa/9414290", "noaa/9410660", "noaa/9410170", "noaa/9419750"];
-const TOTAL = 400;
+const here = path.dirname(new URL(import.meta.url).pathname);
+const out = process.argv[2];
+if (!out) throw new Error("usage: node export_stations.mjs OUT_FOLDER");
+fs.mkdirSync(out, { recursive: true });
 
-const ascii = (s) => s.normalize("NFD").replace(/[\u0300-\u036f]/g, "").replace(/[^\x20-\x7e]/g, "").replace(/"/g, "'").trim();
-
-function standardOffsetMinutes(timeZone) {
-  const offsetAt = (iso) => {
-    const part = new Intl.DateTimeFormat("en-US", { timeZone, timeZoneName: "longOffset" })
-      .formatToParts(new Date(iso)).find((p) => p.type === "timeZoneName").value;
-    const m = part.match(/GMT(?:([+-])(\d{2}):(\d{2}))?/);
-    return m[1] ? (m[1] === "-" ? -1 : 1) * (Number(m[2]) * 60 + Number(m[3])) : 0;
-  };
-  // Summer time adds to the offset, so standard time is the smaller of winter and summer.
-  return Math.min(offsetAt("2026-01-15T12:00:00Z"), offsetAt("2026-07-15T12:00:00Z"));
-}
-
-function usable(s) {
-  if (s.type !== "reference" || s.kind !== "tide") return false;
-  if (!["noaa/", "ticon/"].some((p) => s.id.startsWith(p))) return false;
-  if (!["public domain", "cc-by-4.0"].includes(s.license?.type)) return false;
-  if (!COUNTRIES[s.country_code] || !s.timezone) return false;
-  const d = s.datums;
-  if (!d || !s.chart_datum || typeof d.MSL !== "number" || typeof d[s.chart_datum] !== "number") return false;
-  return s.harmonic_constituents.some((c) => c.name === "M2" && c.amplitude > 0);
-}
-
-const distanceKm = (a, b) => {
-  const r = Math.PI / 180;
-  const x = (b.longitude - a.longitude) * r * Math.cos(((a.latitude + b.latitude) / 2) * r);
-  const y = (b.latitude - a.latitude) * r;
-  return 6371 * Math.hypot(x, y);
+const MAX_PORTS = 400, MAX_COUNTRIES = 55, MAX_NUMBER = 9999;
+const DUPLICATE_KM = 1.0;
+const SOURCES = {
+  noaa: "NOAA CO-OPS", ticon: "TICON-4", kartverket: "Kartverket",
 };
 
-const candidates = stations.filter(usable);
-const noaa = candidates.filter((s) => s.id.startsWith("noaa/"));
-// A TICON analysis of a NOAA gauge repeats it: keep NOAA's.
-const pool = candidates.filter((s) => s.id.startsWith("noaa/") || !noaa.some((n) => distanceKm(n, s) < 5));
+const csv = (file) => fs.readFileSync(path.join(here, file), "utf8").split(/\r?\n/)
+  .filter((l) => l && !l.startsWith("#")).map((l) => l.split(",").map((f) => f.trim()));
+const nameMends = new Map(csv("name_mends.csv").map(([id, name]) => [id, name]));
 
-const byCountry = {};
-for (const s of pool) (byCountry[s.country_code] ??= []).push(s);
-
-function choose(list, count, required) {
-  const chosen = list.filter((s) => required.includes(s.id));
-  const rest = list.filter((s) => !required.includes(s.id)).sort((a, b) => b.quality.score - a.quality.score);
-  while (chosen.length < count && rest.length) {
-    let best = 0, bestValue = -1;
-    for (let i = 0; i < rest.length; i++) {
-      const near = chosen.length ? Math.min(...chosen.map((c) => distanceKm(c, rest[i]))) : 1e9;
-      const value = Math.min(near, 3000) * (0.5 + rest[i].quality.score / 100);
-      if (value > bestValue) { bestValue = value; best = i; }
-    }
-    chosen.push(rest.splice(best, 1)[0]);
+// --- Which records are in scope, and why the others are not -------------------------------------
+const report = { outOfScope: {}, leftOut: [], mends: [], duplicates: [], remarks: [] };
+const inScope = [];
+for (const s of stations) {
+  if (s.type !== "reference" || s.kind !== "tide") {
+    const why = `${s.type} ${s.kind} station (${s.type === "subordinate" ? "offsets from a reference station, no harmonic constants of its own" : "tidal current, not height"})`;
+    report.outOfScope[why] = (report.outOfScope[why] ?? 0) + 1;
+    continue;
   }
-  return chosen;
+  inScope.push(s);
 }
 
-// Quotas first; what small countries cannot fill goes to the countries with stations to spare.
-const quota = Object.fromEntries(Object.entries(COUNTRIES).map(([cc, [, q]]) => [cc, Math.min(q, byCountry[cc]?.length ?? 0)]));
-let spare = TOTAL - Object.values(quota).reduce((a, b) => a + b, 0);
-for (const cc of ["US", "AU", "JP", "CA", "GB", "FR", "NZ", "DE", "BR", "ID"]) {
-  const extra = Math.min(spare, (byCountry[cc]?.length ?? 0) - quota[cc], 15);
-  if (extra > 0) { quota[cc] += extra; spare -= extra; }
+const leaveOut = (s, reason) => report.leftOut.push({ id: s.id, name: s.name, reason });
+const mend = (s, what) => report.mends.push({ id: s.id, name: s.name, what });
+
+const candidates = [];
+for (const s of inScope) {
+  const source = s.id.split("/")[0];
+  if (!s.license?.commercial_use) { leaveOut(s, `licence ${s.license?.type ?? "unknown"} forbids commercial use`); continue; }
+  if (!SOURCES[source]) {
+    leaveOut(s, s.harmonic_constituents?.length ? `source ${s.source?.name} not read by this builder` : "no harmonic constants in the database");
+    continue;
+  }
+  const problem = checkStation(s);
+  if (problem) { leaveOut(s, problem); continue; }
+  candidates.push(s);
 }
 
-const selected = [];
-for (const [cc, q] of Object.entries(quota)) if (q > 0) selected.push(...choose(byCountry[cc], q, REQUIRED));
+// --- The same gauge twice: a NOAA station and its TICON copy, or two TICON copies ---------------
+const normal = normalName;
+const sameName = (a, b) => {
+  const x = normal(a.name), y = normal(b.name);
+  return x === y || x.startsWith(y + " ") || y.startsWith(x + " ") || x.includes(" " + y) || y.includes(" " + x) ||
+    x.split(" ")[0] === y.split(" ")[0];
+};
+const kept = [];
+const rank = (s) => (s.id.startsWith("noaa/") ? 2 : s.id.startsWith("kartverket/") ? 1 : 0) * 1000 + (s.quality?.score ?? 0);
+for (const s of [...candidates].sort((a, b) => rank(b) - rank(a))) {
+  const twin = kept.find((k) => !s.id.startsWith("noaa/") && distanceKm(k, s) <= DUPLICATE_KM && sameName(k, s));
+  if (twin) {
+    const m = Math.round(distanceKm(twin, s) * 1000);
+    report.duplicates.push({ kept: twin.id, keptName: twin.name, dropped: s.id, droppedName: s.name, metres: m });
+    leaveOut(s, `same gauge as ${twin.id} (${twin.name}), ${m} m away: kept ${twin.id.startsWith("noaa/") ? "NOAA's" : "the better-scored"} record`);
+    continue;
+  }
+  kept.push(s);
+}
 
-const out = selected.map((s) => ({
-  id: s.id,
-  source: s.id.split("/")[0],
-  source_id: s.source.id,
-  source_name: s.source.name,
-  name: ascii(s.name),
-  country: ascii(s.country),
-  country_code: s.country_code,
-  country_numeric: COUNTRIES[s.country_code][0],
-  latitude: s.latitude,
-  longitude: s.longitude,
-  timezone: s.timezone,
-  standard_utc_offset_minutes: standardOffsetMinutes(s.timezone),
-  chart_datum: s.chart_datum,
-  datums: s.datums,
-  license: s.license.type === "cc-by-4.0" ? "CC-BY-4.0" : s.license.type,
-  license_url: s.license.url,
-  attribution: s.attribution,
-  epoch: s.epoch ?? null,
-  constituents: s.harmonic_constituents.map((c) => ({ name: c.name, amplitude: c.amplitude, phase: c.phase })),
-}));
-out.sort((a, b) => a.country.localeCompare(b.country) || a.name.localeCompare(b.name));
-const pkg = JSON.parse(fs.readFileSync(new URL("./node_modules/@neaps/tide-database/package.json", import.meta.url)));
-fs.writeFileSync(new URL("./stations.json", import.meta.url),
-  JSON.stringify({ generator: "export_stations.mjs", database: `@neaps/tide-database ${pkg.version}`, stations: out }, null, 1) + "\n");
-console.log(`${out.length} stations, ${new Set(out.map((s) => s.country_code)).size} countries`);
+// --- Mends: country, datum name, port names ------------------------------------------------------
+const ports = [];
+for (const s of kept) {
+  const source = s.id.split("/")[0];
+  const country = countryOf(s);
+  if (country.code !== s.country_code) mend(s, `country ${s.country_code} (${s.country}) -> ${country.code} (${country.name}): ${country.why}`);
+  else if (country.note) report.remarks.push({ id: s.id, name: s.name, what: country.note });
+  let datum = s.chart_datum;
+  if (datum === "CD" && typeof s.datums.LAT === "number" && Math.abs(s.datums.LAT - s.datums.CD) < 0.0005) {
+    datum = "LAT";
+    mend(s, "datum CD -> LAT (the source's chart datum is its lowest astronomical tide)");
+  }
+  let name = s.name.replace(/"/g, "'").replace(/\s+/g, " ").trim();
+  if (nameMends.has(s.id)) {
+    mend(s, `name '${s.name}' -> '${nameMends.get(s.id)}' (letters the source lost)`);
+    name = nameMends.get(s.id);
+  }
+  ports.push({
+    s, source, name, datum, country,
+    offset: standardOffsetMinutes(s.timezone),
+  });
+}
+
+// --- Directories: the default set first, the rest by region ------------------------------------
+const defaultSet = chooseDefaultSet(ports, { maxPorts: MAX_PORTS, maxCountries: MAX_COUNTRIES, here, report });
+const byDirectory = new Map([["TIDEDATA", defaultSet]]);
+const inDefault = new Set(defaultSet);
+for (const p of ports) {
+  if (inDefault.has(p)) continue;
+  const r = regionOf(p);
+  if (!byDirectory.has(r)) byDirectory.set(r, []);
+  byDirectory.get(r).push(p);
+}
+for (const [dir, list] of byDirectory) {
+  const countries = new Set(list.map((p) => p.country.code));
+  if (list.length > MAX_PORTS || countries.size > MAX_COUNTRIES)
+    throw new Error(`${dir}: ${list.length} ports, ${countries.size} countries (at most ${MAX_PORTS} and ${MAX_COUNTRIES})`);
+}
+
+// --- Names unique within a directory: add the locality, else the region, else the source id -----
+for (const [dir, list] of byDirectory) {
+  const groups = new Map();
+  for (const p of list) {
+    const key = normal(p.name);
+    if (!groups.has(key)) groups.set(key, []);
+    groups.get(key).push(p);
+  }
+  for (const group of groups.values()) {
+    if (group.length < 2) continue;
+    // The first of locality, region and source id that tells every port of the group apart.
+    const places = [(p) => p.s.locality, (p) => p.s.region, (p) => p.s.source.id];
+    const tell = places.find((f) => new Set(group.map((p) => normal(f(p) ?? ""))).size === group.length &&
+      group.every((p) => f(p) && normal(f(p)) !== normal(p.name))) ?? places[2];
+    for (const p of group) {
+      const before = p.name;
+      p.name = `${p.name} (${tell(p)})`;
+      mend(p.s, `name '${before}' -> '${p.name}' in ${dir} (another port of the directory has the same name)`);
+    }
+  }
+  const seen = new Set();
+  for (const p of list) {
+    if (seen.has(normal(p.name))) throw new Error(`${dir}: two ports named ${p.name}`);
+    seen.add(normal(p.name));
+  }
+}
+
+// --- Numbers: a station keeps its number for ever; a number is never given twice ----------------
+const numbersFile = path.join(here, "port_numbers.csv");
+const numberOf = new Map();
+let highest = 0;
+for (const [n, id] of csv("port_numbers.csv").slice(1)) {
+  numberOf.set(id, Number(n));
+  highest = Math.max(highest, Number(n));
+}
+const assigned = new Set();
+const fresh = [];
+for (const [dir, list] of byDirectory)
+  for (const p of list) {
+    if (numberOf.has(p.s.id)) p.number = numberOf.get(p.s.id);
+    else fresh.push(p);
+  }
+// New stations are numbered directory by directory, in the order a person reads the list.
+const order = (a, b) => a.country.name.localeCompare(b.country.name) || a.name.localeCompare(b.name);
+for (const dir of [...byDirectory.keys()])
+  for (const p of byDirectory.get(dir).filter((q) => fresh.includes(q)).sort(order)) {
+    p.number = ++highest;
+    numberOf.set(p.s.id, p.number);
+  }
+if (highest > MAX_NUMBER) throw new Error(`port number ${highest} has more than four digits`);
+for (const list of byDirectory.values()) for (const p of list) {
+  if (assigned.has(p.number)) throw new Error(`number ${p.number} given twice`);
+  assigned.add(p.number);
+}
+fs.writeFileSync(numbersFile, "number,station\n" + [...numberOf].sort((a, b) => a[1] - b[1])
+  .map(([id, n]) => `${String(n).padStart(4, "0")},${id}`).join("\n") + "\n");
+const retired = [...numberOf].filter(([, n]) => !assigned.has(n)).sort((a, b) => a[1] - b[1]);
+const reasonOf = new Map(report.leftOut.map((l) => [l.id, l.reason]));
+fs.writeFileSync(path.join(here, "retired_numbers.csv"), "number,station,reason\n" + retired
+  .map(([id, n]) => `${String(n).padStart(4, "0")},${id},"${(reasonOf.get(id) ?? "no longer in the database").replace(/"/g, "'")}"`)
+  .join("\n") + "\n");
+
+// --- The station files -------------------------------------------------------------------------
+const record = (p) => ({
+  id: p.s.id,
+  number: p.number,
+  source: p.source,
+  source_id: p.s.source.id,
+  source_name: SOURCES[p.source],
+  name: p.name,
+  country: p.country.name,
+  country_code: p.country.code,
+  country_numeric: ISO_NUMERIC[p.country.code],
+  latitude: p.s.latitude,
+  longitude: p.s.longitude,
+  timezone: p.s.timezone,
+  standard_utc_offset_minutes: p.offset,
+  chart_datum: p.datum,
+  source_chart_datum: p.s.chart_datum,
+  datums: p.s.datums,
+  license: p.s.license.type === "cc-by-4.0" ? "CC-BY-4.0" : p.s.license.type,
+  license_url: p.s.license.url,
+  attribution: p.s.attribution,
+  epoch: p.s.epoch ?? null,
+  constituents: p.s.harmonic_constituents.map((c) => ({ name: c.name, amplitude: c.amplitude, phase: c.phase })),
+});
+const pkg = JSON.parse(fs.readFileSync(path.join(here, "node_modules/@neaps/tide-database/package.json"), "utf8"));
+const database = `@neaps/tide-database ${pkg.version}`;
+const all = [];
+for (const [dir, list] of byDirectory) {
+  const records = list.map(record);
+  all.push(...records.map((r) => ({ ...r, directory: dir })));
+  fs.writeFileSync(path.join(out, `${dir}.json`), JSON.stringify({ generator: "export_stations.mjs", database, directory: dir, stations: records }) + "\n");
+}
+fs.writeFileSync(path.join(out, "world_stations.json"), JSON.stringify({ generator: "export_stations.mjs", database, stations: all }) + "\n");
+
+// --- The build report --------------------------------------------------------------------------
+const lines = [];
+const put = (t = "") => lines.push(t);
+put(`World data set built from ${database} by export_stations.mjs and build_dataset`);
+put();
+put(`Records in the database: ${stations.length}`);
+for (const [why, n] of Object.entries(report.outOfScope).sort()) put(`  not tide stations of their own: ${n} ${why}`);
+put(`Reference tide stations: ${inScope.length}`);
+put(`  in the data set: ${ports.length}`);
+put(`  left out: ${report.leftOut.length}`);
+const reasons = {};
+for (const l of report.leftOut) { const k = l.reason.replace(/ \(.*|: .*| [0-9].*|same gauge as .*/, (m) => m.startsWith("same") ? "same gauge as another record" : ""); reasons[k] = (reasons[k] ?? 0) + 1; }
+for (const [k, n] of Object.entries(reasons).sort((a, b) => b[1] - a[1])) put(`    ${n} ${k}`);
+put();
+put("Directories (ports, countries):");
+for (const [dir, list] of byDirectory)
+  put(`  ${dir.padEnd(8)} ${String(list.length).padStart(4)} ports ${String(new Set(list.map((p) => p.country.code)).size).padStart(3)} countries  ${REGIONS[dir] ?? "the default set: the main harbours of the world, then spread over the coasts"}`);
+put(`Port numbers: ${assigned.size} in use, highest ${highest}; ${retired.length} retired (retired_numbers.csv), never given again`);
+put();
+put(`Default set (TIDEDATA): ${report.defaultSet.join("; ")}`);
+put();
+put(`Mends (${report.mends.length}):`);
+for (const m of report.mends) put(`  ${m.id} (${m.name}): ${m.what}`);
+put();
+put(`Remarks, nothing changed (${report.remarks.length}):`);
+for (const m of report.remarks) put(`  ${m.id} (${m.name}): ${m.what}`);
+put();
+put(`Left out (${report.leftOut.length}):`);
+for (const l of [...report.leftOut].sort((a, b) => a.id.localeCompare(b.id))) put(`  ${l.id} (${l.name}): ${l.reason}`);
+fs.writeFileSync(path.join(here, "build_report.txt"), lines.join("\n") + "\n");
+console.log(lines.slice(0, 40).join("\n"));
