@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "plot/plot_colours.h"
+#include "forecast/time_format.h"
 #include "plot/plot_text.h"
 
 namespace plot {
@@ -16,23 +17,6 @@ namespace {
 constexpr double LineSpacing = 1.3;  // of the type size
 
 double padding(const PlotFrame& frame) { return frame.font * 0.8; }
-
-// The pieces of the heading joined into lines that fit the width.
-std::vector<std::string> wrapPieces(cairo_t* cr, const std::vector<std::string>& pieces, double width) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (const std::string& piece : pieces) {
-    const std::string joined = line.empty() ? piece : line + "  \u00b7  " + piece;
-    if (!line.empty() && textWidth(cr, joined) > width) {
-      lines.push_back(line);
-      line = piece;
-    } else {
-      line = joined;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 // 1, 2 or 5 times a power of ten, at least `rough`.
 double niceStep(double rough) {
@@ -64,6 +48,23 @@ void setFont(cairo_t* cr, double size, bool bold) {
   cairo_set_font_size(cr, size);
 }
 
+std::vector<std::string> wrapPieces(cairo_t* cr, const std::vector<std::string>& pieces, double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (const std::string& piece : pieces) {
+    if (piece.empty()) continue;
+    const std::string joined = line.empty() ? piece : line + "  \u00b7  " + piece;
+    if (!line.empty() && textWidth(cr, joined) > width) {
+      lines.push_back(line);
+      line = piece;
+    } else {
+      line = joined;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 double textWidth(cairo_t* cr, const std::string& text) {
   cairo_text_extents_t extents;
   cairo_text_extents(cr, text.c_str(), &extents);
@@ -86,9 +87,9 @@ PlotFrame makePlotFrame(cairo_t* cr, const forecast::Forecast& f, const PlotOpti
   const forecast::PortInfo& port = f.port;
   setFont(cr, frame.font, false);
   frame.headingLines = wrapPieces(cr,
-                                  {positionText(port.latitude, port.longitude),
-                                   "heights in " + unitName(f.request.units) + " above " + datumText(port),
-                                   "times: " + clockText(f), "method: " + methodText(f.request.method),
+                                  {forecast::positionText(port.latitude, port.longitude),
+                                   std::string("heights in ") + forecast::unitSymbol(f.request.units) + " above " + datumText(port),
+                                   "times: " + forecast::clockDescription(f), std::string("method: ") + forecast::methodName(f.request.method),
                                    port.source.empty() ? "" : "data: " + port.source, "NOT FOR NAVIGATION"},
                                   frame.width - 2 * pad);
 
@@ -99,15 +100,15 @@ PlotFrame makePlotFrame(cairo_t* cr, const forecast::Forecast& f, const PlotOpti
   frame.right = frame.width - pad - frame.font;
 
   frame.start = forecast::startOfDay(f.days.front().date, port, f.request.clock);
-  frame.end = forecast::startOfDay(nextDay(f.days.back().date), port, f.request.clock);
+  frame.end = forecast::startOfDay(forecast::addDays(f.days.back().date, 1), port, f.request.clock);
 
   // The range holds the chart datum, the curve, every event and the draught.
   double lo = 0, hi = 0;
   for (const forecast::HeightSample& s : f.heights) lo = std::min(lo, s.height), hi = std::max(hi, s.height);
   for (const forecast::TideEvent& e : f.events) lo = std::min(lo, e.height), hi = std::max(hi, e.height);
   if (options.draught) lo = std::min(lo, *options.draught), hi = std::max(hi, *options.draught);
-  lo = inUnit(lo, f.request.units);
-  hi = inUnit(hi, f.request.units);
+  lo = plotHeight(lo, f.request);
+  hi = plotHeight(hi, f.request);
   if (hi - lo < 0.1) hi = lo + 0.1;
   const double room = std::min(labelRoom, (frame.bottom - frame.top) * 0.3);
   const double unitsPerPixel = (hi - lo) / (frame.bottom - frame.top - 2 * room);
@@ -149,7 +150,7 @@ void drawHeightGrid(cairo_t* cr, const PlotFrame& frame, const forecast::Forecas
   }
   setFont(cr, frame.font, false);
   showTextAt(cr, frame.left, frame.top - frame.font * 0.5,
-             "height (" + unitName(f.request.units) + ") above " + datumText(f.port), 0);
+             std::string("height (") + forecast::unitSymbol(f.request.units) + ") above " + datumText(f.port), 0);
 }
 
 void drawTimeAxis(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f) {
@@ -185,7 +186,7 @@ void drawTimeAxis(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast&
         cairo_move_to(cr, xt, frame.bottom);
         cairo_line_to(cr, xt, frame.bottom + frame.font * 0.3);
         cairo_stroke(cr);
-        showTextAt(cr, xt, hourRow, hourMinuteText(forecast::clockTime(t, f.port, f.request.clock)), 0.5);
+        showTextAt(cr, xt, hourRow, forecast::hourMinute(forecast::clockTime(t, f.port, f.request.clock)), 0.5);
       }
     }
     setFont(cr, frame.font, day.date.day == 1);

@@ -38,6 +38,9 @@ void drawLegend(cairo_t* cr, const PlotFrame& frame, bool withDraught);
 // Shared by the drawing files.
 void setFont(cairo_t* cr, double size, bool bold);
 double textWidth(cairo_t* cr, const std::string& text);
+// The pieces joined by a middle dot into lines that fit the width in the current font; empty
+// pieces are left out.
+std::vector<std::string> wrapPieces(cairo_t* cr, const std::vector<std::string>& pieces, double width);
 void showTextAt(cairo_t* cr, double x, double y, const std::string& text, double alignX);  // 0 left, 0.5 centre, 1 right
 
 }  // namespace plot

@@ -8,6 +8,7 @@
 
 #include "plot/plot_colours.h"
 #include "plot/plot_frame.h"
+#include "forecast/time_format.h"
 #include "plot/plot_text.h"
 
 namespace plot {
@@ -36,7 +37,7 @@ LabelSetting chooseLabels(cairo_t* cr, const PlotFrame& frame, const forecast::F
   LabelSetting s;
   s.size = frame.smallFont;
   setFont(cr, s.size, false);
-  const double levelWidth = std::max(textWidth(cr, "00:00"), textWidth(cr, heightText(-10.55, f.request.units)));
+  const double levelWidth = std::max(textWidth(cr, "00:00"), textWidth(cr, heightLabel(-10.55, f.request)));
   if (spacing >= levelWidth * 1.15) {
     s.style = LabelStyle::Level;
     s.room = s.size * 2.6 + frame.font * MarkRadius;
@@ -46,7 +47,7 @@ LabelSetting chooseLabels(cairo_t* cr, const PlotFrame& frame, const forecast::F
   if (s.size < SmallestLabel) return {LabelStyle::None, 0, 0};
   setFont(cr, s.size, false);
   s.style = LabelStyle::Upright;
-  s.room = textWidth(cr, "00:00 " + heightText(-10.55, f.request.units)) + s.size;
+  s.room = textWidth(cr, "00:00 " + heightLabel(-10.55, f.request)) + s.size;
   return s;
 }
 
@@ -72,7 +73,7 @@ void drawShading(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& 
   }
   for (const forecast::DayInfo& day : f.days) {
     const UtcSeconds start = forecast::startOfDay(day.date, f.port, f.request.clock);
-    const UtcSeconds end = forecast::startOfDay(nextDay(day.date), f.port, f.request.clock);
+    const UtcSeconds end = forecast::startOfDay(forecast::addDays(day.date, 1), f.port, f.request.clock);
     // Without sun times the whole day shows as daylight, as the graph screen does.
     if (!day.sunrise && !day.sunset && !day.twilightStart && !day.twilightEnd) {
       fillBand(cr, frame, start, end, start, end, colours::Day);
@@ -100,7 +101,7 @@ void drawLevelLine(cairo_t* cr, const PlotFrame& frame, double y, Colour colour,
 
 // Hatches the plot below the draught line wherever the curve is under it.
 void drawDraught(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f, double draught) {
-  const double yd = frame.yOf(inUnit(draught, f.request.units));
+  const double yd = frame.yOf(plotHeight(draught, f.request));
   cairo_save(cr);
   bool any = false;
   const auto& hs = f.heights;
@@ -132,7 +133,7 @@ void drawDraught(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& 
     cairo_stroke(cr);
   }
   cairo_restore(cr);
-  drawLevelLine(cr, frame, yd, colours::Draught, frame.font * 0.3, "draught " + heightText(draught, f.request.units));
+  drawLevelLine(cr, frame, yd, colours::Draught, frame.font * 0.3, "draught " + heightLabel(draught, f.request));
 }
 
 void drawCurve(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f) {
@@ -143,7 +144,7 @@ void drawCurve(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f)
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_new_path(cr);
   for (const forecast::HeightSample& s : f.heights)
-    cairo_line_to(cr, frame.xOf(s.time), frame.yOf(inUnit(s.height, f.request.units)));
+    cairo_line_to(cr, frame.xOf(s.time), frame.yOf(plotHeight(s.height, f.request)));
   cairo_stroke(cr);
 }
 
@@ -152,10 +153,10 @@ std::vector<EventLabel> drawEvents(cairo_t* cr, const PlotFrame& frame, const fo
   std::vector<EventLabel> texts;
   const double r = frame.font * MarkRadius;
   for (const forecast::TideEvent& e : f.events) {
-    const double x = frame.xOf(e.time), y = frame.yOf(inUnit(e.height, f.request.units));
-    const forecast::ClockTime t = minuteTime(e.time, f);
-    const std::string time = hourMinuteText(t), height = heightText(e.height, f.request.units);
-    texts.push_back({x, y, std::string(e.high ? "HW " : "LW ") + isoDateText(t.date) + " " + time + " " + height});
+    const double x = frame.xOf(e.time), y = frame.yOf(plotHeight(e.height, f.request));
+    const forecast::ClockTime t = forecast::shownTime(e.time, f);
+    const std::string time = forecast::hourMinute(t), height = heightLabel(e.height, f.request);
+    texts.push_back({x, y, std::string(e.high ? "HW " : "LW ") + forecast::isoDate(t.date) + " " + time + " " + height});
 
     // Where labels do not fit, neither do marks; the writer still gives the texts.
     if (labels.style == LabelStyle::None) continue;
@@ -199,7 +200,7 @@ void drawNowLine(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& 
   cairo_set_dash(cr, nullptr, 0, 0);
   setFont(cr, frame.smallFont, true);
   showTextAt(cr, x + frame.font * 0.3, frame.top + frame.smallFont * 1.2,
-             "now " + hourMinuteText(minuteTime(now, f)), 0);
+             "now " + forecast::hourMinute(forecast::shownTime(now, f)), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "plot/moon_phase.h"
 #include "plot/plot_colours.h"
 #include "plot/plot_frame.h"
+#include "forecast/time_format.h"
 #include "plot/plot_text.h"
 
 namespace plot {
@@ -54,10 +55,10 @@ std::vector<Month> monthsOf(const forecast::Forecast& f) {
   }
   std::map<std::string, TableDay*> byDate;
   for (Month& m : months)
-    for (TableDay& d : m.days) byDate[isoDateText(d.info->date)] = &d;
+    for (TableDay& d : m.days) byDate[forecast::isoDate(d.info->date)] = &d;
   // An event belongs to the day its printed time falls on.
   for (const forecast::TideEvent& e : f.events) {
-    const auto found = byDate.find(isoDateText(minuteTime(e.time, f).date));
+    const auto found = byDate.find(forecast::isoDate(forecast::shownTime(e.time, f).date));
     if (found != byDate.end()) found->second->events.push_back(&e);
   }
   return months;
@@ -65,7 +66,7 @@ std::vector<Month> monthsOf(const forecast::Forecast& f) {
 
 std::string sunText(const forecast::DayInfo& day, const forecast::Forecast& f) {
   const auto at = [&](const std::optional<forecast::UtcSeconds>& t) {
-    return t ? hourMinuteText(minuteTime(*t, f)) : std::string("--:--");
+    return t ? forecast::hourMinute(forecast::shownTime(*t, f)) : std::string("--:--");
   };
   if (!day.sunrise && !day.sunset) return "sun: no rise or set";
   return "sun " + at(day.sunrise) + " \u2013 " + at(day.sunset);
@@ -110,20 +111,20 @@ class TablePage {
     showTextAt(cr_, Margin, y, title, 0);
     showTextAt(cr_, page_.width - Margin, y, monthText(month.year, month.month), 1);
     setFont(cr_, 8.5, false);
-    const std::string sep = "  \u00b7  ";
-    y += 14;
-    showTextAt(cr_, Margin, y,
-               positionText(port.latitude, port.longitude) + sep + "zone " + offsetText(port.zoneMinutesEast) +
-                   (port.timezone.empty() ? "" : " (" + port.timezone + ")") + sep + "times: " + clockText(f_) + sep +
-                   "heights in " + unitName(f_.request.units) + " above " + datumText(port),
-               0);
-    y += 11;
-    std::string origin = "method: " + methodText(f_.request.method);
-    if (!port.source.empty()) origin += sep + "source: " + port.source + (port.station.empty() ? "" : " " + port.station);
-    if (!port.licence.empty()) origin += sep + "licence: " + port.licence;
-    showTextAt(cr_, Margin, y, origin, 0);
-    setFont(cr_, 8.5, true);
-    showTextAt(cr_, page_.width - Margin, y, "NOT FOR NAVIGATION", 1);
+    const std::string zone = "zone " + forecast::zoneName(port.zoneMinutesEast) +
+                             (port.timezone.empty() ? "" : " (" + port.timezone + ")");
+    const std::vector<std::string> lines = wrapPieces(
+        cr_,
+        {forecast::positionText(port.latitude, port.longitude), zone, "times: " + forecast::clockDescription(f_),
+         std::string("heights in ") + forecast::unitSymbol(f_.request.units) + " above " + datumText(port),
+         std::string("method: ") + forecast::methodName(f_.request.method),
+         port.source.empty() ? "" : "source: " + port.source + (port.station.empty() ? "" : " " + port.station),
+         port.licence.empty() ? "" : "licence: " + port.licence},
+        page_.width - 2 * Margin);
+    for (const std::string& line : lines) {
+      y += 11;
+      showTextAt(cr_, Margin, y, line, 0);
+    }
     y += 6;
     cairo_set_line_width(cr_, 0.8);
     cairo_move_to(cr_, Margin, y);
@@ -137,6 +138,8 @@ class TablePage {
     setFont(cr_, 8, false);
     showTextAt(cr_, page_.width / 2, page_.height - Margin,
                "page " + std::to_string(pageNumber) + " of " + std::to_string(pageCount), 0.5);
+    setFont(cr_, 8, true);
+    showTextAt(cr_, Margin, page_.height - Margin, "NOT FOR NAVIGATION", 0);
   }
 
   void drawDay(const TableDay& day, double x, double y, double width, double height) {
@@ -160,8 +163,8 @@ class TablePage {
     for (const forecast::TideEvent* e : day.events) {
       row += line_;
       showTextAt(cr_, x + width * 0.04, row, e->high ? "HW" : "LW", 0);
-      showTextAt(cr_, x + width * 0.42, row, hourMinuteText(minuteTime(e->time, f_)), 1);
-      showTextAt(cr_, x + width * 0.8, row, heightText(e->height, f_.request.units), 1);
+      showTextAt(cr_, x + width * 0.42, row, forecast::hourMinute(forecast::shownTime(e->time, f_)), 1);
+      showTextAt(cr_, x + width * 0.8, row, heightLabel(e->height, f_.request), 1);
     }
     row = y + height - line_ * 1.3;
     setFont(cr_, body * 0.9, false);

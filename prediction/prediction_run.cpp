@@ -18,7 +18,13 @@ namespace {
 void computePrediction(shell::Machine& machine, shell::SessionState& state) {
   ProgressPicture picture(machine.console);
   drawProgressScreen(machine.console, state, picture);
+  computeResults(state, &picture);
+  machine.console.clearScreen();
+}
 
+}  // namespace
+
+void computeResults(shell::SessionState& state, engine::ProgressDisplay* progress) {
   const shell::PredictionOptions& options = state.options;
   const shell::PredictionDate& date = options.predictionDate;
   engine::PredictionResults& results = state.results;
@@ -28,16 +34,13 @@ void computePrediction(shell::Machine& machine, shell::SessionState& state) {
 
   const shell::PortDetails& port = state.portDetails;
   if (engine::computeSunTimes(results.dayNumber, results.dayOfYear, options.leapYear, port.latitude, port.longitude,
-                      port.timeZone, results.sun))
+                              port.timeZone, results.sun))
     shell::setErrorContext(state, shell::ErrorContext::None);
 
   // runEngine starts the event list afresh.
   engine::runEngine(state.constituents, state.harmonics, results.dayNumber, options.dayCount,
-            options.daylightSavingMinutes, results, &picture);
-  machine.console.clearScreen();
+                    options.daylightSavingMinutes, results, progress);
 }
-
-}  // namespace
 
 void runPrediction(shell::Machine& machine, shell::SessionState& state) {
   if (state.predictionMade != 1) computePrediction(machine, state);

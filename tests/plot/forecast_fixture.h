@@ -5,6 +5,7 @@
 
 #include "forecast/clock.h"
 #include "forecast/forecast.h"
+#include "forecast/time_format.h"
 #include "plot/plot_text.h"
 
 namespace testing_support {
@@ -26,11 +27,11 @@ inline forecast::Forecast makeTestForecast(forecast::CivilDate from, int days, d
   for (UtcSeconds t = start + 7200; t < end; t += Period / 2)
     f.events.push_back({t, ((t - start - 7200) / (Period / 2)) % 2 == 0, height(t)});
   forecast::CivilDate d = from;
-  for (int i = 0; i < days; ++i, d = plot::nextDay(d)) {
+  for (int i = 0; i < days; ++i, d = forecast::addDays(d, 1)) {
     const UtcSeconds midnight = forecast::startOfDay(d, f.port, f.request.clock);
     forecast::DayInfo info;
     info.date = d;
-    info.weekday = plot::weekdayOf(d);
+    info.weekday = forecast::weekdayOf(d);
     info.twilightStart = midnight + 5 * 3600 + 20 * 60;
     info.sunrise = midnight + 6 * 3600;
     info.sunset = midnight + 19 * 3600 + 30 * 60;

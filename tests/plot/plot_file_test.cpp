@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "forecast_fixture.h"
+#include "forecast/time_format.h"
 #include "plot/plot_text.h"
 
 namespace {
@@ -25,9 +26,9 @@ std::vector<std::string> svgEventTexts(const std::string& svg) {
 }
 
 std::string expectedText(const forecast::TideEvent& e, const forecast::Forecast& f) {
-  const forecast::ClockTime t = plot::minuteTime(e.time, f);
-  return std::string(e.high ? "HW " : "LW ") + plot::isoDateText(t.date) + " " + plot::hourMinuteText(t) + " " +
-         plot::heightText(e.height, f.request.units);
+  const forecast::ClockTime t = forecast::shownTime(e.time, f);
+  return std::string(e.high ? "HW " : "LW ") + forecast::isoDate(t.date) + " " + forecast::hourMinute(t) + " " +
+         plot::heightLabel(e.height, f.request);
 }
 
 TEST(PlotFile, SvgCarriesEveryEventAsReadableTextAtEveryLength) {
@@ -46,8 +47,8 @@ TEST(PlotFile, FeetAndOtherClocksReachTheLabels) {
   f.request.clock = forecast::Clock::Utc;
   const std::vector<std::string> texts = svgEventTexts(plot::renderTidePlot(f, plot::PlotFormat::Svg, {}));
   ASSERT_FALSE(texts.empty());
-  // The first event is 02:00 zone time, 01:00 UTC; 4.5 m is 14.8 ft.
-  EXPECT_EQ(texts[0], "HW 2026-03-29 01:00 14.8 ft");
+  // The first event is 02:00 zone time, 01:00 UTC; 4.5 m is 14.76 ft.
+  EXPECT_EQ(texts[0], "HW 2026-03-29 01:00 14.76 ft");
 }
 
 TEST(PlotFile, PngHasTheSizeAskedFor) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "forecast_fixture.h"
+#include "forecast/time_format.h"
 #include "plot/plot_text.h"
 #include "poppler.h"
 
@@ -23,17 +24,17 @@ TEST(TideTablePdf, EveryEventOfAMonthStandsInItsDay) {
   const std::string text = squeezed(pdf.text());
   std::size_t at = 0;
   for (const forecast::TideEvent& e : f.events) {
-    const forecast::ClockTime t = plot::minuteTime(e.time, f);
+    const forecast::ClockTime t = forecast::shownTime(e.time, f);
     // The day's heading comes before its events, and the events follow one another in order.
     const std::string day = plot::dayText(t.date, false);
     const std::size_t dayAt = text.find(day + " ");
     ASSERT_NE(dayAt, std::string::npos) << day;
-    const std::string line = std::string(e.high ? "HW " : "LW ") + plot::hourMinuteText(t) + " " + plot::heightText(e.height, f.request.units);
+    const std::string line = std::string(e.high ? "HW " : "LW ") + forecast::hourMinute(t) + " " + plot::heightLabel(e.height, f.request);
     const std::size_t lineAt = text.find(line, std::max(at, dayAt));
     ASSERT_NE(lineAt, std::string::npos) << line << " on " << day;
     at = lineAt + line.size();
   }
-  for (const char* heading : {"Testport (0307), Testland", "April 2026", "50°06'N 5°33'W", "zone UTC+01:00",
+  for (const char* heading : {"Testport (0307), Testland", "April 2026", "50.1000°N 5.5500°W", "zone UTC+01:00",
                               "above chart datum LAT", "method: precise", "source: test source T1", "licence: CC0",
                               "NOT FOR NAVIGATION", "page 1 of 1", "sun 06:00 – 19:30", "moon 3.2 d", "SPRINGS"})
     EXPECT_NE(text.find(heading), std::string::npos) << heading;
