@@ -1,6 +1,8 @@
 #pragma once
-// The data the prediction engine works on and the results it leaves.  All tables are indexed
-// from 1.  Units are in the names' comments: metres, degrees, degrees per minute, minutes.
+// The data the prediction engine works on and the results it leaves.  The tables of constituents,
+// heights and events are indexed from 1; the seven arguments and the three days of sun times are
+// plain arrays from 0.  Units are in the names' comments: metres, degrees, degrees per minute,
+// minutes.
 #include <array>
 #include <cstddef>
 #include <string>
