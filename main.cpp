@@ -1,9 +1,11 @@
 // KORVANEL: parses the command line, builds the machine (console, frontend, printer, DOS file
 // system), runs the start-up sequence, the main menu and the end screen.
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
 
+#include "commands/command_line.h"
 #include "heights/heights_report.h"
 #include "help/help_viewer.h"
 #include "options/options_screen.h"
@@ -84,13 +86,26 @@ int run(const shell::CommandLine& cl, const std::filesystem::path& resources) {
   return 0;
 }
 
+// A command (ports, tides, heights): no window, no session, output written once complete.
+int runCommand(const std::vector<std::string>& arguments, const char* argv0) {
+  std::signal(SIGPIPE, SIG_IGN);  // a closed output pipe is a write failure the command reports
+  const std::time_t now = std::time(nullptr);
+  const platform::SystemDate today = clockDate();
+  commands::Environment env{shell::findResourceFolder(shell::executableFolder(argv0), KORVANEL_INSTALLED_RESOURCES),
+                            std::cout, std::cerr, static_cast<forecast::UtcSeconds>(now),
+                            forecast::CivilDate{today.year, today.month, today.day}};
+  return commands::runCommand(arguments, env);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
-    const shell::CommandLine cl = shell::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (commands::isCommand(arguments)) return runCommand(arguments, argc > 0 ? argv[0] : "");
+    const shell::CommandLine cl = shell::parseCommandLine(arguments);
     if (cl.showUsage) {
-      std::cout << shell::usageText() << "\n" << shell::optionsHelpText();
+      std::cout << shell::usageText() << commands::commandsHelpText() << "\n" << shell::optionsHelpText();
       return 0;
     }
     if (cl.showVersion) {

@@ -1,0 +1,139 @@
+#include "commands/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+#include "commands/command_error.h"
+#include "commands/forecast_command.h"
+#include "commands/ports_command.h"
+
+namespace commands {
+
+namespace {
+
+constexpr int WriteFailureStatus = 1;
+
+const char* const PortHelp =
+    "the port: its number (leading zeros optional) or its name, whole words or their beginnings, "
+    "without regard to case or accents (\"san fran\", \"belem\")";
+const char* const NearHelp = "the port nearest this position, decimal degrees, north and east positive";
+const char* const DataHelp = "the data directory to use (default: every data directory of drive C: and the bundled ones)";
+
+void addDataOption(CLI::App& app, DataOption& data) {
+  app.add_option("--data", data.directory, DataHelp)->type_name("DIR");
+}
+
+void addForecastOptions(CLI::App& app, ForecastOptions& o, bool heights) {
+  app.add_option("--port", o.port, PortHelp)->type_name("PORT");
+  app.add_option("--near", o.near, NearHelp)->type_name("LAT,LON");
+  app.add_option("--from", o.from, "the first day, YYYY-MM-DD (default: today)")->type_name("DATE");
+  auto* days = app.add_option("--days", o.days, heights ? "the number of days, 1 to 36600 (default 1)"
+                                                        : "the number of days, 1 to 36600 (default 7)")
+                   ->type_name("N");
+  auto* to = app.add_option("--to", o.to, "the last day, YYYY-MM-DD, instead of --days")->type_name("DATE");
+  days->excludes(to);
+  if (heights)
+    app.add_option("--step", o.step, "minutes between heights, 1 to 1440 (default 10)")->type_name("MINUTES");
+  app.add_option("--format", o.format, heights ? "text, csv or json (default text)" : "text, csv, json or ics (default text)")
+      ->type_name("FORMAT");
+  app.add_option("--method", o.method,
+                 "precise (default): exact arguments, node factors per calendar year, every turning point; "
+                 "faithful: the interactive screens' numbers exactly")
+      ->type_name("METHOD");
+  auto* utc = app.add_flag("--utc", o.utc, "times in UTC (default: the port's standard zone time)");
+  auto* local = app.add_flag("--local", o.local, "times in the port's civil time, with daylight saving");
+  utc->excludes(local);
+  app.add_option("--units", o.units, "m or ft (default m)")->type_name("UNITS");
+  addDataOption(app, o.data);
+}
+
+void checkChoice(const std::string& value, const std::string& option, std::initializer_list<const char*> choices) {
+  if (std::none_of(choices.begin(), choices.end(), [&](const char* c) { return value == c; })) {
+    std::string list;
+    for (const char* c : choices) list += (list.empty() ? "" : ", ") + std::string(c);
+    throw CommandError(option + " must be one of " + list + ", not \"" + value + "\"");
+  }
+}
+
+// The whole output in one write, checked: a full disc or a closed pipe is a failure.
+int writeOut(const std::string& bytes, Environment& env) {
+  env.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  env.out.flush();
+  if (!env.out) {
+    env.err << "korvanel: the output could not be written\n";
+    return WriteFailureStatus;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool isCommand(const std::vector<std::string>& arguments) {
+  return !arguments.empty() &&
+         (arguments[0] == "ports" || arguments[0] == "tides" || arguments[0] == "heights");
+}
+
+const char* commandsHelpText() {
+  return "       korvanel ports [TEXT] [--near LAT,LON] [--country NAME] [--data DIR]\n"
+         "       korvanel tides (--port PORT | --near LAT,LON) [--from DATE] [--days N | --to DATE]\n"
+         "                      [--format text|csv|json|ics] [--method precise|faithful] [--utc | --local]\n"
+         "                      [--units m|ft] [--data DIR]\n"
+         "       korvanel heights (--port PORT | --near LAT,LON) [--from DATE] [--days N | --to DATE]\n"
+         "                      [--step MINUTES] [--format text|csv|json] [--method precise|faithful]\n"
+         "                      [--utc | --local] [--units m|ft] [--data DIR]\n"
+         "       (korvanel COMMAND --help tells more; predictions are not for navigation)\n";
+}
+
+int runCommand(const std::vector<std::string>& arguments, Environment& env) {
+  CLI::App app{"Tide predictions from the command line.", "korvanel"};
+  app.require_subcommand(1);
+  PortsOptions ports;
+  ForecastOptions tides, heights;
+  heights.heights = true;
+
+  CLI::App* portsCommand = app.add_subcommand(
+      "ports", "Lists the ports of the data set: number, name, country, position, zone, data directory, source.");
+  portsCommand->add_option("TEXT", ports.text, "only the ports whose names match (whole words or their beginnings)");
+  portsCommand->add_option("--near", ports.near, "the ten ports nearest this position, nearest first")
+      ->type_name("LAT,LON");
+  portsCommand->add_option("--country", ports.country, "only the ports of this country")->type_name("NAME");
+  addDataOption(*portsCommand, ports.data);
+
+  CLI::App* tidesCommand = app.add_subcommand(
+      "tides", "The high and low waters of every day of a period, with each day's sunrise, sunset, age of the Moon "
+               "and springs.");
+  addForecastOptions(*tidesCommand, tides, false);
+  CLI::App* heightsCommand = app.add_subcommand("heights", "The height of the tide at a fixed step over a period.");
+  addForecastOptions(*heightsCommand, heights, true);
+  for (CLI::App* c : {portsCommand, tidesCommand, heightsCommand})
+    c->footer("Not for navigation: these are predictions from harmonic constants, not official tide tables.");
+
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    return writeOut(app.help(), env);
+  } catch (const CLI::ParseError& e) {
+    env.err << "korvanel " << arguments.front() << ": " << e.what() << " (korvanel " << arguments.front()
+            << " --help tells more)\n";
+    return BadInputStatus;
+  }
+
+  try {
+    std::string output;
+    if (portsCommand->parsed()) {
+      output = portsOutput(ports, env);
+    } else {
+      ForecastOptions& o = tidesCommand->parsed() ? tides : heights;
+      checkChoice(o.method, "--method", {"precise", "faithful"});
+      checkChoice(o.units, "--units", {"m", "ft"});
+      output = forecastOutput(o, env);
+    }
+    return writeOut(output, env);
+  } catch (const CommandError& e) {
+    env.err << "korvanel: " << e.what() << "\n";
+    return BadInputStatus;
+  }
+}
+
+}  // namespace commands

@@ -1,0 +1,234 @@
+#include "commands/port_catalogue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <system_error>
+
+#include "commands/command_error.h"
+#include "commands/legacy_names.h"
+#include "portdata/constituent_file.h"
+#include "portdata/country_file.h"
+#include "portdata/data_paths.h"
+#include "portdata/harmonic_record.h"
+#include "portdata/port_index.h"
+#include "portdata/port_list.h"
+
+namespace commands {
+
+namespace fs = std::filesystem;
+namespace err = platform::err;
+
+namespace {
+
+// How deep below the drive's folder data directories are looked for, and how many folders at
+// most: a drive mapped onto a huge tree must not make every command crawl it.
+constexpr int SearchDepth = 2;
+constexpr int MaxFoldersSearched = 10000;
+
+// PD.DAT pads its numbers ("0376 ").
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+// The folder's entry whose name is `name` regardless of case.
+std::optional<fs::path> entryNamed(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (upper(it->path().filename().string()) == name) return it->path();
+  return std::nullopt;
+}
+
+bool isDataDirectory(const fs::path& folder) {
+  std::error_code ec;
+  for (const char* name : {"PD.DAT", "HC.DAT", "XD.DAT"}) {
+    const auto file = entryNamed(folder, name);
+    if (!file || !fs::is_regular_file(*file, ec)) return false;
+  }
+  return true;
+}
+
+std::string dosErrorText(const platform::DosError& e) {
+  switch (e.number) {
+    case err::FileNotFound: return "is missing";
+    case err::PathNotFound: return "is missing (no such folder)";
+    case err::AccessError: return "cannot be read (a folder, or no permission)";
+    case err::InputPastEnd: return "ends too early";
+    case err::BadNumber: return "holds a number field that is not a number";
+    case err::FileTooLarge: return "is larger than its format allows";
+    case err::IndexOutsideTable: return "holds more records than the program takes";
+    case err::IllegalArgument: return "holds a count or code that cannot be";
+    case err::OutOfTextSpace: return "announces more records than the program takes";
+    default: return "cannot be read (error " + std::to_string(e.number) + ")";
+  }
+}
+
+[[noreturn]] void dataFileFailure(const std::string& directory, std::string_view fileName,
+                                  const platform::DosError& e) {
+  throw CommandError("the data file " + portdata::dataFilePath(directory, fileName) + " " + dosErrorText(e));
+}
+
+// Signed degrees x 100 + minutes, as the harmonic file holds positions, to decimal degrees.
+double decimalDegrees(double degreesAndMinutes) {
+  const double magnitude = std::fabs(degreesAndMinutes);
+  const double whole = std::floor(magnitude / 100);
+  const double degrees = whole + (magnitude - whole * 100) / 60;
+  return degreesAndMinutes < 0 ? -degrees : degrees;
+}
+
+// A directory without a port index: numbers and names from PD.DAT, countries from CC.DAT,
+// positions and zones from the headers of HC.DAT, read once in order.
+std::vector<forecast::PortInfo> portsFromDataFiles(const platform::DosFileSystem& files, const std::string& directory) {
+  portdata::PortList list;
+  portdata::CountryTable countries;
+  std::unique_ptr<platform::InputFile> harmonic;
+  try {
+    list = portdata::readPortFile(files, directory);
+  } catch (const platform::DosError& e) {
+    dataFileFailure(directory, portdata::PortFileName, e);
+  }
+  try {
+    countries = portdata::readCountryFile(files, directory);
+  } catch (const platform::DosError& e) {
+    dataFileFailure(directory, portdata::CountryFileName, e);
+  }
+  try {
+    harmonic = files.openInput(portdata::dataFilePath(directory, portdata::HarmonicFileName));
+  } catch (const platform::DosError& e) {
+    dataFileFailure(directory, portdata::HarmonicFileName, e);
+  }
+  std::vector<forecast::PortInfo> ports;
+  for (long i = 1; i <= static_cast<long>(list.count); ++i) {
+    portdata::PortHeader header;
+    engine::HarmonicSet set;
+    if (portdata::readHarmonicRecord(*harmonic, 1, header, set) != portdata::HarmonicRecordStatus::Complete)
+      throw CommandError("the data file " + portdata::dataFilePath(directory, portdata::HarmonicFileName) +
+                         " is damaged at the record of port " + list.numbers[i]);
+    forecast::PortInfo p;
+    p.number = trimmed(list.numbers[i]);
+    p.name = utf8FromCodePage437(trimmed(list.names[i]));
+    p.country = utf8FromCodePage437(portdata::countryName(countries, header.countryCode));
+    p.latitude = decimalDegrees(header.latitude);
+    p.longitude = decimalDegrees(header.longitude);
+    if (!portdata::zoneMinutesEast(std::lround(header.timeZone), p.zoneMinutesEast))
+      throw CommandError("the data file " + portdata::dataFilePath(directory, portdata::HarmonicFileName) +
+                         " gives port " + p.number + " an impossible zone");
+    p.directory = directory;
+    ports.push_back(std::move(p));
+  }
+  return ports;
+}
+
+std::vector<forecast::PortInfo> portsOf(const platform::DosFileSystem& files, const fs::path& folder,
+                                        const std::string& directory) {
+  if (const auto index = entryNamed(folder, std::string(portdata::PortIndexFileName))) {
+    try {
+      return portdata::readPortIndex(*index, directory);
+    } catch (const portdata::PortIndexError& e) {
+      throw CommandError(std::string("the port index ") + e.what());
+    }
+  }
+  return portsFromDataFiles(files, directory);
+}
+
+// Data directories under `root`, as paths relative to it, sorted by name.
+std::vector<fs::path> dataDirectoriesUnder(const fs::path& root) {
+  std::vector<fs::path> found;
+  std::vector<std::pair<fs::path, int>> pending{{fs::path(), 0}};
+  int searched = 0;
+  while (!pending.empty() && searched < MaxFoldersSearched) {
+    const auto [relative, depth] = pending.back();
+    pending.pop_back();
+    ++searched;
+    const fs::path folder = root / relative;
+    if (!relative.empty() && isDataDirectory(folder)) found.push_back(relative);
+    if (depth == SearchDepth) continue;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_directory(ec) && !it->is_symlink(ec)) pending.emplace_back(relative / it->path().filename(), depth + 1);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::string dosDirectory(const fs::path& relative) {
+  std::string text = "C:";
+  for (const auto& part : relative) text += "\\" + part.string();
+  return text;
+}
+
+}  // namespace
+
+std::vector<forecast::PortInfo> driveCatalogue(const platform::DosFileSystem& files, const DataPlaces& places) {
+  std::vector<forecast::PortInfo> ports;
+  std::set<std::string> names;
+  for (const fs::path& relative : dataDirectoriesUnder(places.driveC)) {
+    names.insert(upper(relative.string()));
+    auto more = portsOf(files, places.driveC / relative, dosDirectory(relative));
+    ports.insert(ports.end(), more.begin(), more.end());
+  }
+  if (!places.bundled.empty()) {
+    for (const fs::path& relative : dataDirectoriesUnder(places.bundled)) {
+      if (names.count(upper(relative.string()))) continue;
+      const fs::path folder = fs::absolute(places.bundled / relative);
+      auto more = portsOf(files, folder, folder.string());
+      ports.insert(ports.end(), more.begin(), more.end());
+    }
+  }
+  if (ports.empty()) throw CommandError("no data directory on drive C: (" + places.driveC.string() + "); use --data DIR");
+  return ports;
+}
+
+std::vector<forecast::PortInfo> directoryCatalogue(const platform::DosFileSystem& files, const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) throw CommandError("--data " + folder.string() + " is not a directory");
+  if (!isDataDirectory(folder))
+    throw CommandError("--data " + folder.string() + " is not a data directory (it needs XD.DAT, PD.DAT and HC.DAT)");
+  const fs::path absolute = fs::absolute(folder);
+  return portsOf(files, absolute, absolute.string());
+}
+
+PortConstants readPortConstants(const platform::DosFileSystem& files, const forecast::PortInfo& port) {
+  PortConstants c;
+  const std::string& dir = port.directory;
+  try {
+    c.constituents = portdata::readConstituentFile(files, dir);
+  } catch (const platform::DosError& e) {
+    dataFileFailure(dir, portdata::ConstituentFileName, e);
+  }
+  portdata::PortList list;
+  try {
+    list = portdata::readPortFile(files, dir);
+  } catch (const platform::DosError& e) {
+    dataFileFailure(dir, portdata::PortFileName, e);
+  }
+  long index = 0;
+  for (long i = 1; i <= static_cast<long>(list.count) && index == 0; ++i)
+    if (trimmed(list.numbers[i]) == port.number) index = i;
+  if (index == 0)
+    throw CommandError("port " + port.number + " of the port index is not in " +
+                       portdata::dataFilePath(dir, portdata::PortFileName));
+  portdata::HarmonicRecord record;
+  try {
+    record = portdata::readHarmonicRecord(files, dir, static_cast<double>(index));
+  } catch (const platform::DosError& e) {
+    dataFileFailure(dir, portdata::HarmonicFileName, e);
+  }
+  if (record.status != portdata::HarmonicRecordStatus::Complete)
+    throw CommandError("the data file " + portdata::dataFilePath(dir, portdata::HarmonicFileName) +
+                       (record.status == portdata::HarmonicRecordStatus::Missing ? " has no record for port "
+                                                                                  : " is damaged at the record of port ") +
+                       port.number);
+  c.harmonics = std::move(record.harmonics);
+  return c;
+}
+
+}  // namespace commands

@@ -1,0 +1,38 @@
+#pragma once
+// Every port the commands can predict for: the ports of each data directory, described by the
+// directory's port index (PORTS.TXT) or, for a directory in the plain four-file format, by its
+// port, country and harmonic files.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/tide_data.h"
+#include "forecast/forecast.h"
+#include "platform/dos_file_system.h"
+
+namespace commands {
+
+// Where the data directories are: the C: drive's folder (the per-user one), searched for data
+// directories, and the bundled ones, which count when the drive has none of that name.
+struct DataPlaces {
+  std::filesystem::path driveC;
+  std::filesystem::path bundled;
+};
+
+// The ports of every data directory of drive C: and of the bundled data, in directory order
+// and then file order.  CommandError for a damaged index or data file, or when there is none.
+std::vector<forecast::PortInfo> driveCatalogue(const platform::DosFileSystem& files, const DataPlaces& places);
+
+// The ports of one data directory (a host folder, `--data DIR`).
+std::vector<forecast::PortInfo> directoryCatalogue(const platform::DosFileSystem& files,
+                                                   const std::filesystem::path& folder);
+
+// What the engine needs for a port: the constituent table and the port's harmonic constants
+// from its directory.  CommandError when a file is missing, damaged or lacks the port.
+struct PortConstants {
+  engine::ConstituentTable constituents;
+  engine::HarmonicSet harmonics;
+};
+PortConstants readPortConstants(const platform::DosFileSystem& files, const forecast::PortInfo& port);
+
+}  // namespace commands

@@ -1,0 +1,168 @@
+// The commands as the real binary runs them: exit status, stdout and stderr.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path bundledData() { return fs::path(KORVANEL_SOURCE_DIR) / "data" / "TIDEDATA"; }
+
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+// A fresh folder per test: the program's per-user folders (XDG_DATA_HOME) and any data made.
+class Commands : public testing::Test {
+ protected:
+  void SetUp() override {
+    static int counter = 0;
+    dir_ = fs::temp_directory_path() / ("korvanel-commands-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "home");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  Result run(const std::string& arguments) {
+    const std::string command = "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + (dir_ / "home").string() + "' '" +
+                                KORVANEL_BINARY + "' " + arguments + " > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir_ / "out.txt"), readFile(dir_ / "err.txt")};
+  }
+
+  // A copy of the bundled data directory, without its port index when `withIndex` is false.
+  fs::path dataCopy(const std::string& name, bool withIndex) {
+    const fs::path copy = dir_ / name;
+    fs::create_directories(copy);
+    for (const char* file : {"XD.DAT", "CC.DAT", "PD.DAT", "HC.DAT", "PORTS.TXT"})
+      if (withIndex || std::string(file) != "PORTS.TXT") fs::copy_file(bundledData() / file, copy / file);
+    return copy;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(Commands, TidesAsJsonForAPortByName) {
+  const Result r = run("tides --port 'san fran' --from 2026-03-07 --days 3 --method faithful --format json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto doc = nlohmann::json::parse(r.out);
+  EXPECT_EQ(doc["port"]["number"], "0376");
+  EXPECT_EQ(doc["method"], "faithful");
+  EXPECT_EQ(doc["almanac"].size(), 3u);
+  EXPECT_GE(doc["events"].size(), 10u);
+  EXPECT_EQ(doc["events"][0]["time"].get<std::string>().substr(0, 10), "2026-03-07");
+}
+
+TEST_F(Commands, NearestPortIsNamedOnStderrWithItsDistance) {
+  const Result r = run("heights --near 48.39,-4.49 --from 2026-06-01 --step 60 --format csv --method faithful");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("nearest port 0104 Brest, France"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(" km away"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.rfind("port,date,time,utc_offset,height,unit,method\r\n0104,2026-06-01,00:00,+01:00,", 0), 0u) << r.out;
+}
+
+TEST_F(Commands, BadInputIsOneLineOnStderrStatusTwoAndNothingOnStdout) {
+  const fs::path damaged = dataCopy("DAMAGED", true);
+  fs::resize_file(damaged / "HC.DAT", 1000);  // the first record or two, no more
+  const struct {
+    const char* arguments;
+    const char* says;
+  } cases[] = {
+      {"tides --port 104 --from 2026-02-30", "--from needs a date"},
+      {"tides --port 104 --days 0", "1 to 36600 days"},
+      {"tides --port 104 --days 36601", "1 to 36600 days"},
+      {"tides --port 104 --days ten", "--days needs a whole number"},
+      {"tides --port 104 --from 2026-01-01 --to 2025-01-01", "before the first day"},
+      {"tides --port 104 --days 3 --to 2026-01-01", "excludes"},
+      {"tides --port 104 --utc --local", "excludes"},
+      {"tides --port 104 --format pdf", "--format pdf is not one of"},
+      {"heights --port 104 --format ics", "--format ics is not one of"},
+      {"tides --port 104 --units yd", "--units must be one of"},
+      {"tides --port 104 --method best", "--method must be one of"},
+      {"heights --port 104 --step 0", "--step must be 1 to 1440"},
+      {"heights --port 104 --step 1 --days 36600", "take a longer step"},
+      {"tides --port xyzzy", "no port is named \"xyzzy\""},
+      {"tides --port 9999", "no port has the number 9999"},
+      {"tides", "which port?"},
+      {"tides --port 104 --near 1,1", "not both"},
+      {"tides --near 95,0", "--near needs LAT,LON"},
+      {"tides --port 104 --bogus", "bogus"},
+      {"ports --data /nonexistent/korvanel", "is not a directory"},
+      {"tides --port 104 --data DAMAGED", "HC.DAT"},
+  };
+  for (const auto& c : cases) {
+    const Result r = run(c.arguments);
+    EXPECT_EQ(r.status, 2) << c.arguments;
+    EXPECT_EQ(r.out, "") << c.arguments;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.arguments << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.arguments << ": " << r.err;
+  }
+}
+
+TEST_F(Commands, AnAmbiguousNameListsTheCandidates) {
+  const Result r = run("tides --port san");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("\"san\" matches"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\n  0376 San Francisco (Golden Gate), United States"), std::string::npos) << r.err;
+}
+
+TEST_F(Commands, ADirectoryWithoutPortIndexIsReadFromItsDataFiles) {
+  dataCopy("PLAIN", false);
+  const Result listed = run("ports brest --data PLAIN");
+  ASSERT_EQ(listed.status, 0) << listed.err;
+  EXPECT_NE(listed.out.find("0104    Brest  France   48.3830°N 4.5000°W  UTC+01:00"), std::string::npos) << listed.out;
+  const Result local = run("tides --port brest --data PLAIN --local");
+  EXPECT_EQ(local.status, 2);
+  EXPECT_NE(local.err.find("--local needs the port's time zone name"), std::string::npos) << local.err;
+}
+
+TEST_F(Commands, PortsByNameCountryAndPosition) {
+  const Result belem = run("ports belem");
+  ASSERT_EQ(belem.status, 0) << belem.err;
+  EXPECT_EQ(belem.out.rfind("Number  Name", 0), 0u) << belem.out;
+  EXPECT_NE(belem.out.find("Belem"), std::string::npos) << belem.out;
+  const Result france = run("ports --country france");
+  ASSERT_EQ(france.status, 0) << france.err;
+  EXPECT_NE(france.out.find("Brest"), std::string::npos);
+  EXPECT_EQ(france.out.find("United Kingdom"), std::string::npos);
+  const Result near = run("ports --near 48.4,-4.5");
+  ASSERT_EQ(near.status, 0) << near.err;
+  EXPECT_EQ(std::count(near.out.begin(), near.out.end(), '\n'), 11);  // heading and the ten nearest
+  EXPECT_NE(near.out.find("\n1.9 km    0104    Brest"), std::string::npos) << near.out;
+}
+
+TEST_F(Commands, HelpForEveryCommandAndTheProgram) {
+  for (const char* command : {"ports", "tides", "heights"}) {
+    const Result r = run(std::string(command) + " --help");
+    EXPECT_EQ(r.status, 0) << command;
+    EXPECT_NE(r.out.find(std::string("korvanel ") + command), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--data"), std::string::npos) << r.out;
+  }
+  const Result all = run("--help");
+  EXPECT_EQ(all.status, 0);
+  EXPECT_NE(all.out.find("korvanel tides (--port PORT | --near LAT,LON)"), std::string::npos) << all.out;
+  EXPECT_NE(all.out.find("--headless"), std::string::npos) << all.out;
+}
+
+}  // namespace
