@@ -157,7 +157,9 @@ TEST_F(Builder, WrittenSetLoadsBackThroughTheProgramsReaders) {
 // from the newer metric ones by about 1 mm) and none may be off by a
 // phase unit.
 TEST_F(Builder, NoaaStationsAgreeBetweenTheTwoSources) {
-  if (!std::filesystem::exists(DebianTcdPath)) GTEST_SKIP() << "no " << DebianTcdPath;
+  const std::filesystem::path harmonics = newestHarmonicsFile();
+  if (harmonics.empty())
+    GTEST_SKIP() << "no harmonics file " << HarmonicsFolder << "/harmonics*.tcd (Debian package xtide-data)";
   const std::pair<const char*, const char*> stations[] = {
       {"9414290", "San Francisco, San Francisco Bay, California"},
       {"9410660", "Los Angeles (outer harbor), California"},
@@ -168,7 +170,7 @@ TEST_F(Builder, NoaaStationsAgreeBetweenTheTwoSources) {
     return v[v.size() / 2];
   };
   for (const auto& [id, tcdName] : stations) {
-    const auto tcd = readTcdStations(DebianTcdPath, {tcdName});
+    const auto tcd = readTcdStations(harmonics, {tcdName});
     const SourceStation* fromJson = nullptr;
     for (const auto& s : json)
       if (s.source == "noaa" && s.sourceId == id) fromJson = &s;

@@ -48,7 +48,7 @@ int portIndexNamed(const std::string& name) {
 
 TEST(NoaaAgreement, EveryDayOf2026WithinOneCentimetreRms) {
   const std::filesystem::path shared = std::filesystem::path(KORVANEL_SHARED_DIR) / "noaa";
-  if (!std::filesystem::exists(shared)) GTEST_SKIP() << "no NOAA reference data at " << shared;
+  if (!std::filesystem::exists(shared)) GTEST_SKIP() << "the official NOAA predictions are not at " << shared << " (set KORVANEL_SHARED_DIR)";
 
   auto xd = inputFile(bundledDirectory() / "XD.DAT");
   const engine::ConstituentTable table = portdata::readConstituentRecords(xd);

@@ -26,8 +26,8 @@ TEST(HighLowWaterTable, HeadingAndEventsDayByDay) {
   h.state.options.unitFactor = 1;
   EXPECT_FALSE(h.run(display::showHighLowWaterTable));
 
-  EXPECT_EQ(h.text(3, 3, 34), h.state.titleLine1);
-  EXPECT_EQ(h.text(6, 5, 24), "0123 TESTHAVEN  ENGLAND ");
+  EXPECT_EQ(h.text(3, 3, 10), "TITLE ONE ");
+  EXPECT_EQ(h.text(6, 5, 27), "0123 SOMEPORT  NOWHERELAND ");
   EXPECT_EQ(h.text(7, 5, 25), "AGE OF MOON :-  24  DAYS ");
   EXPECT_EQ(h.text(8, 5, 16), "TIME ZONE GMT   ");
   EXPECT_EQ(h.text(9, 23, 30), "HIGH AND LOW WATERS (METRES). ");
@@ -129,12 +129,12 @@ TEST(HighLowWaterPrint, ThreeDaysWithoutDaylightSaving) {
   fillEvents(h.state, 3);
   h.state.options.unitFactor = 1;
   EXPECT_EQ(printedTable(h),
-            "TP-0001        HARBOUR TIDE TABLES\r\n"
-            "              KORVANEL Version 1.1  (c) Test.\r\n"
+            "TITLE ONE\r\n"
+            "TITLE TWO\r\n"
             "              ==============================================\r\n"
             "\r\n"
-            "0123 TESTHAVEN  ENGLAND\r\n"
-            "LATITUDE   51 30 N   LONGITUDE     1  15 W\r\n"
+            "0123 SOMEPORT  NOWHERELAND\r\n"
+            "LATITUDE   51 30 N   LONGITUDE     1   6 W\r\n"
             "TIME ZONE  GMT  AGE OF MOON :-  24  DAYS\r\n"
             "\r\n"
             "HIGH AND LOW WATERS (METRES).\r\n"

@@ -1,12 +1,13 @@
 #pragma once
 // A made-up prediction for the result screens: a semidiurnal cosine tide between -0.45 m and
-// 1.45 m, twilight 04:00-20:00 and daylight 05:00-19:00 every day, a port at 51 30 N 1 15 W.
+// 1.45 m, twilight 04:00-20:00 and daylight 05:00-19:00 every day, at the fixture port.
 // On a 24-hour window this gives a scale of span 2.4 (tick 0.1), axisBottom -0.5, axisOffset
 // 64 units, so a height h (metres) is drawn at y = 184 + 160 h.
 #include <cmath>
 
 #include "engine/calendar.h"
 #include "shell/session_state.h"
+#include "support/fixture_port.h"
 
 namespace testing_support {
 
@@ -16,21 +17,7 @@ inline double cosineTide(long sample) {
 }
 
 inline void fillPrediction(shell::SessionState& s, double dayCount = 1, double windowHours = 24) {
-  s.titleLine1 = "TP-0001        HARBOUR TIDE TABLES";
-  s.titleLine2 = "              KORVANEL Version 1.1  (c) Test.";
-  s.portIndex = 1;
-  s.portNumbers[1] = "0123";
-  s.portNames[1] = "TESTHAVEN";
-  s.portChosen = 1;
-  shell::PortDetails& p = s.portDetails;
-  p.countryName = "ENGLAND";
-  p.latitudeDegrees = 51;
-  p.latitudeMinutes = 30;
-  p.latitudeHemisphere = "N";
-  p.longitudeDegrees = 1;
-  p.longitudeMinutes = 15;
-  p.longitudeHemisphere = "W";
-  p.timeZone = 0;
+  testing_support::chooseFixturePort(s);
 
   s.options.dayCount = dayCount;
   s.options.graphWindowHours = windowHours;

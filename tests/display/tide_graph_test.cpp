@@ -140,35 +140,46 @@ TEST(TideGraphLines, DatumAndDraughtOnTheBottomEdgeAreLeftOut) {
   EXPECT_EQ(g.h.text(28, 2, 5), "  0.0");
 }
 
-TEST(TideGraphLabels, HeightLabelsOnTheTickRows) {
-  GraphRun g("");
-  g.show();
-  EXPECT_EQ(g.h.text(28, 1, 6), "  -0.9");
-  EXPECT_EQ(g.h.text(20, 2, 5), " -0.1");
-  EXPECT_EQ(g.h.text(10, 2, 5), "  0.9");
-  EXPECT_EQ(g.h.text(4, 2, 5), "  1.5");
+// The fixture's tide, or a cosine tide of its own (mean and amplitude in metres).
+void useCosineTide(GraphRun& g, double mean, double amplitude) {
+  for (long k = 1; k <= 435; ++k) g.h.state.results.heights[k] = mean + amplitude * std::cos((k - 1) * 0.0843);
 }
 
-TEST(TideGraphLabels, FinestScaleLabelsEveryOtherRow) {
-  // 0.27 .. 0.93 m: span 1.2, tick 0.05; the bottom edge is at 0.15.
-  GraphRun g("");
-  for (long k = 1; k <= 435; ++k) g.h.state.results.heights[k] = 0.6 + 0.33 * std::cos((k - 1) * 0.0843);
-  g.show();
-  EXPECT_EQ(g.h.text(28, 2, 5), "     ");
-  EXPECT_EQ(g.h.text(27, 2, 5), "  0.2");
-  EXPECT_EQ(g.h.text(26, 2, 5), "     ");
-  EXPECT_EQ(g.h.text(25, 2, 5), "  0.3");
-  EXPECT_EQ(g.h.text(5, 2, 5), "  1.3");
+TEST(TideGraphLabels, HeightLabelsFollowTheScale) {
+  struct Label {
+    int row;
+    const char* text;  // columns 2 to 6
+  };
+  const struct {
+    const char* name;
+    double mean, amplitude;  // 0, 0: the fixture's tide
+    std::vector<Label> labels;
+  } cases[] = {
+      {"a label on every tick row", 0, 0, {{28, " -0.9"}, {20, " -0.1"}, {10, "  0.9"}, {4, "  1.5"}}},
+      // 0.27 .. 0.93 m: span 1.2, tick 0.05; the bottom edge is at 0.15.
+      {"the finest scale labels every other row",
+       0.6,
+       0.33,
+       {{28, "     "}, {27, "  0.2"}, {26, "     "}, {25, "  0.3"}, {5, "  1.3"}}},
+      // 5.23 .. 7.07 m: the negative offset puts the bottom edge at 5.215, not on a tick.
+      {"far above the datum the labels are off the grid", 6.15, 0.92, {{28, "  5.2"}, {27, "  5.3"}, {4, "  7.6"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GraphRun g("");
+    if (c.amplitude != 0) useCosineTide(g, c.mean, c.amplitude);
+    g.show();
+    for (const Label& l : c.labels) EXPECT_EQ(g.h.text(l.row, 2, 5), l.text) << "row " << l.row;
+  }
+  GraphRun wide("");
+  wide.show();
+  EXPECT_EQ(wide.h.text(28, 1, 6), "  -0.9");  // the minus sign in column 2, column 1 blank
 }
 
-TEST(TideGraphLabels, HeightsFarAboveTheDatumAreLabelledOffTheGrid) {
-  // 5.23 .. 7.07 m: the negative offset puts the bottom edge at 5.215, not on a tick.
+TEST(TideGraphLines, ACurveFarAboveTheDatumStartsFromTheOffsetEdge) {
   GraphRun g("");
-  for (long k = 1; k <= 435; ++k) g.h.state.results.heights[k] = 6.15 + 0.92 * std::cos((k - 1) * 0.0843);
+  useCosineTide(g, 6.15, 0.92);
   g.show();
-  EXPECT_EQ(g.h.text(28, 2, 5), "  5.2");
-  EXPECT_EQ(g.h.text(27, 2, 5), "  5.3");
-  EXPECT_EQ(g.h.text(4, 2, 5), "  7.6");
   const double h11 = g.h.state.results.heights[11];
   EXPECT_EQ(g.pixelAt(52 + 40, 40 - 2.35 + (h11 - 5.2) * 160), 7);  // a point of the curve
 }
@@ -176,11 +187,11 @@ TEST(TideGraphLabels, HeightsFarAboveTheDatumAreLabelledOffTheGrid) {
 TEST(TideGraphHeader, PortPositionZoneAndDate) {
   GraphRun g("");
   g.show();
-  EXPECT_EQ(g.h.text(1, 3, 9), "TESTHAVEN");
+  EXPECT_EQ(g.h.text(1, 3, 8), "SOMEPORT");
   EXPECT_EQ(g.h.text(1, 44, 16), "TIME ZONE GMT   ");
   EXPECT_EQ(g.h.text(1, 60, 14), std::string(14, ' '));
   EXPECT_EQ(g.h.text(1, 74, 4), "0123");
-  EXPECT_EQ(g.h.text(2, 4, 37), "ENGLAND    LAT 51 30 N  LONG   1 15 W");
+  EXPECT_EQ(g.h.text(2, 4, 41), "NOWHERELAND    LAT 51 30 N  LONG   1  6 W");
   EXPECT_EQ(g.h.text(3, 4, 39), "Sat 01/01/2000   3 DAYS BEFORE SPRINGS ");
   EXPECT_EQ(g.pixelAt(320, 472), 1);   // the bar behind row 1
   EXPECT_EQ(g.pixelAt(320, 480), 12);  // its red outline
@@ -240,60 +251,68 @@ TEST(TideGraphHeader, SpringsTexts) {
 }
 
 TEST(TideGraphHeader, DiurnalTideOrNoNoteAtAll) {
-  GraphRun diurnal("");
-  diurnal.h.state.harmonics.heightAmplitude[11] = 0.3;
-  diurnal.h.state.harmonics.heightAmplitude[20] = 0.2;  // 0.5 / 0.3 > pi / 2
-  diurnal.show();
-  EXPECT_EQ(diurnal.h.text(3, 4, 30), "Sat 01/01/2000  DIURNAL TIDE  ");
-
-  GraphRun none("");
-  none.h.state.harmonics.heightAmplitude[61] = 0;
-  none.show();
-  EXPECT_EQ(none.h.text(3, 4, 30), "Sat 01/01/2000                ");
+  const struct {
+    const char* name;
+    double diurnal1, diurnal2, semidiurnal;  // amplitudes of constituents 11, 20 and 61
+    const char* row3;
+  } cases[] = {
+      {"diurnal: 0.5 / 0.3 > pi / 2", 0.3, 0.2, 0.3, "Sat 01/01/2000  DIURNAL TIDE  "},
+      {"no principal solar term: no note", 0.1, 0.05, 0, "Sat 01/01/2000                "},
+  };
+  for (const auto& c : cases) {
+    GraphRun g("");
+    g.h.state.harmonics.heightAmplitude[11] = c.diurnal1;
+    g.h.state.harmonics.heightAmplitude[20] = c.diurnal2;
+    g.h.state.harmonics.heightAmplitude[61] = c.semidiurnal;
+    g.show();
+    EXPECT_EQ(g.h.text(3, 4, 30), c.row3) << c.name;
+  }
 }
 
 TEST(TideGraphReadout, ShowsDayTimeAndHeightOfTheCursor) {
   GraphRun g("");
   g.show();
   EXPECT_EQ(g.h.text(3, 45, 28), "DAY 1 TIME 0000 HEIGHT  1.45");
-  EXPECT_EQ(g.h.console().textAttributeAt(3, 49), 15);
   EXPECT_EQ(g.h.console().textAttributeAt(3, 45), 7);
 }
 
+// The cursor starts at 1.45 m: only a draught that is set and above it turns the readout green.
 TEST(TideGraphReadout, BelowTheDraughtTheReadoutIsGreen) {
-  GraphRun g("");
-  g.h.state.options.draught = "Y";
-  g.h.state.options.draughtValue = 1.5;
-  g.show();
-  EXPECT_EQ(g.h.console().textAttributeAt(3, 49), 10);
-  EXPECT_EQ(g.h.console().textAttributeAt(3, 70), 10);
-
-  GraphRun off("");
-  off.h.state.options.draught = "N";
-  off.h.state.options.draughtValue = 1.5;
-  off.show();
-  EXPECT_EQ(off.h.console().textAttributeAt(3, 49), 15);
+  const struct {
+    const char* draught;
+    double value;
+    int attribute;
+  } cases[] = {{"N", 0, 15}, {"Y", 1.5, 10}, {"N", 1.5, 15}, {"Y", 1.0, 15}};
+  for (const auto& c : cases) {
+    GraphRun g("");
+    g.h.state.options.draught = c.draught;
+    g.h.state.options.draughtValue = c.value;
+    g.show();
+    for (int column : {49, 55, 70})
+      EXPECT_EQ(g.h.console().textAttributeAt(3, column), c.attribute)
+          << c.draught << " " << c.value << ", column " << column;
+  }
 }
 
+// The unit factor comes from the units whatever it was before, feet as 3.28 in single precision.
 TEST(TideGraphUnits, FeetUseTheSinglePrecisionFactor) {
-  GraphRun g("");
-  g.h.state.options.units = "FT";
-  g.h.state.options.unitFactor = 3.28;
-  g.show();
-  EXPECT_EQ(g.h.state.options.unitFactor, 3.2799999713897705);
-  EXPECT_EQ(g.h.text(3, 68, 5), " 4.76");
-  std::string letters;
-  for (int row = 10; row <= 15; ++row) letters += g.h.text(row, 1, 1);
-  EXPECT_EQ(letters, "FEET  ");
-
-  GraphRun metres("");
-  metres.h.state.options.units = "M ";
-  metres.h.state.options.unitFactor = 3.28;
-  metres.show();
-  EXPECT_EQ(metres.h.state.options.unitFactor, 1);
-  letters.clear();
-  for (int row = 10; row <= 15; ++row) letters += metres.h.text(row, 1, 1);
-  EXPECT_EQ(letters, "METRES");
+  const struct {
+    const char* units;
+    double factor;
+    const char* readout;
+    const char* letters;  // rows 10 to 15, column 1
+  } cases[] = {{"FT", 3.2799999713897705, " 4.76", "FEET  "}, {"M ", 1, " 1.45", "METRES"}};
+  for (const auto& c : cases) {
+    GraphRun g("");
+    g.h.state.options.units = c.units;
+    g.h.state.options.unitFactor = 3.28;
+    g.show();
+    EXPECT_EQ(g.h.state.options.unitFactor, c.factor) << c.units;
+    EXPECT_EQ(g.h.text(3, 68, 5), c.readout) << c.units;
+    std::string letters;
+    for (int row = 10; row <= 15; ++row) letters += g.h.text(row, 1, 1);
+    EXPECT_EQ(letters, c.letters);
+  }
 }
 
 TEST(TideGraphAxis, HourLabelsAndKeyHelp) {

@@ -1,26 +1,13 @@
 #pragma once
 // Made-up port, dates and prediction for the heights tests.
 #include "shell/session_state.h"
+#include "support/fixture_port.h"
 
 namespace heights_test {
 
-// Port 0123 SOMEPORT at 51 30 N, 1 6 W, zone GMT; metres; days 5, 6 and 7 June 1994.
+// The fixture port; metres; days 5, 6 and 7 June 1994.
 inline void setUpPort(shell::SessionState& s) {
-  s.portIndex = 1;
-  s.portNumbers[1] = "0123";
-  s.portNames[1] = "SOMEPORT";
-  s.dataDirectory = "C:\\TIDEDATA";
-  s.titleLine1 = "TITLE ONE";
-  s.titleLine2 = "TITLE TWO";
-  shell::PortDetails& p = s.portDetails;
-  p.countryName = "NOWHERELAND";
-  p.latitudeDegrees = 51;
-  p.latitudeMinutes = 30;
-  p.latitudeHemisphere = "N";
-  p.longitudeDegrees = 1;
-  p.longitudeMinutes = 6;
-  p.longitudeHemisphere = "W";
-  p.timeZone = 0;
+  testing_support::chooseFixturePort(s);
   s.options.unitFactor = 1;
   s.options.dayCount = 1;
   s.graph.dayDates = {{{5, 6, 1994}, {6, 6, 1994}, {7, 6, 1994}}};

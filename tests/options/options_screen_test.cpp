@@ -8,6 +8,7 @@
 
 #include "options/options_screen.h"
 #include "options/prediction_date_check.h"
+#include "support/fixture_port.h"
 #include "support/screen_harness.h"
 
 namespace {
@@ -16,13 +17,7 @@ using shell::SessionState;
 using testing_support::ScreenHarness;
 
 // The harness's clock says 31 December 1999.
-void chooseTestPort(SessionState& state) {
-  state.portChosen = 1;
-  state.portIndex = 1;
-  state.portNames[1] = "ANYPORT";
-  state.titleLine1 = "TITLE ONE";
-  state.titleLine2 = "TITLE TWO";
-}
+void chooseTestPort(SessionState& state) { testing_support::chooseFixturePort(state); }
 
 std::string repeated(const std::string& key, int times) {
   std::string keys;
@@ -53,7 +48,7 @@ TEST(OptionsScreen, ShowsTheOptionsOnEntry) {
   });
   EXPECT_FALSE(v.returned);
   EXPECT_EQ(v.h.text(3, 3, 9), "TITLE ONE");
-  EXPECT_EQ(v.h.text(6, 21, 25), "Current selection ANYPORT");
+  EXPECT_EQ(v.h.text(6, 21, 26), "Current selection SOMEPORT");
   EXPECT_EQ(v.h.text(12, 5, 19), "Metres or Feet ? M ");
   EXPECT_EQ(v.h.text(14, 47, 4), " 24 ");
   EXPECT_EQ(v.h.text(16, 40, 3), " 1 ");

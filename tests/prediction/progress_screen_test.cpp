@@ -11,6 +11,7 @@
 #include "prediction/prediction_run.h"
 #include "prediction/progress_picture.h"
 #include "prediction/progress_screen.h"
+#include "support/fixture_port.h"
 #include "support/screen_harness.h"
 
 namespace {
@@ -21,13 +22,9 @@ using shell::SessionState;
 using testing_support::ScreenHarness;
 
 void chooseTestPort(SessionState& state) {
-  state.portChosen = 1;
-  state.portIndex = 1;
-  state.portNames[1] = "ANYPORT";
-  state.titleLine1 = "TITLE ONE";
+  testing_support::chooseFixturePort(state);
   state.options.dateChosen = 1;
   state.options.predictionDate = {31, 12, 1999};
-  state.portDetails.latitude = 5130;
   for (int k = 1; k <= engine::ConstituentCount; ++k) {
     state.constituents.doodsonCode[k] = "ZZZZZZZ";
     state.constituents.nodalCode[k] = "ZZZZZZZZ";
@@ -104,11 +101,11 @@ TEST(ProgressScreen, HeaderPhaseLinesAndPicture) {
   prediction::drawProgressScreen(h.console(), h.state, picture);
 
   EXPECT_EQ(h.text(3, 3, 9), "TITLE ONE");
-  EXPECT_EQ(h.text(7, 7, 38), "PREDICTING FOR ANYPORT FROM 31/12/1999");
+  EXPECT_EQ(h.text(7, 7, 39), "PREDICTING FOR SOMEPORT FROM 31/12/1999");
   EXPECT_EQ(h.console().textAttributeAt(7, 7), 7);
   EXPECT_EQ(h.console().textAttributeAt(7, 22), 12);   // the port
-  EXPECT_EQ(h.console().textAttributeAt(7, 30), 7);    // " FROM "
-  EXPECT_EQ(h.console().textAttributeAt(7, 35), 12);   // the date
+  EXPECT_EQ(h.console().textAttributeAt(7, 31), 7);    // " FROM "
+  EXPECT_EQ(h.console().textAttributeAt(7, 36), 12);   // the date
   EXPECT_EQ(h.text(8, 15, 40), "Phase 1 :- Harmonic constant processing.");
   EXPECT_EQ(h.text(9, 15, 31), "Phase 2 :- Height calculations.");
   EXPECT_EQ(h.text(10, 15, 44), "Phase 3 :- Detection of high and low waters.");

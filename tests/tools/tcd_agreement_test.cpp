@@ -62,8 +62,9 @@ Tolerance toleranceOf(const constituents::TableEntry& e) {
 class TcdAgreement : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(dataset::DebianTcdPath)) GTEST_SKIP() << "no " << dataset::DebianTcdPath;
-    std::string path = dataset::DebianTcdPath;
+    std::string path = dataset::newestHarmonicsFile().string();
+    if (path.empty())
+      GTEST_SKIP() << "no harmonics file " << dataset::HarmonicsFolder << "/harmonics*.tcd (Debian package xtide-data)";
     ASSERT_TRUE(open_tide_db(path.data()));
     header_ = get_tide_db_header();
     table_ = constituents::readConstituentTable();

@@ -17,7 +17,7 @@
 #include "tools/dataset/tcd_stations.h"
 
 int main(int argc, char** argv) {
-  std::string out, tcd = dataset::DebianTcdPath;
+  std::string out, tcd = dataset::newestHarmonicsFile().string();
   std::vector<std::string> jsonFiles, tcdNames;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];

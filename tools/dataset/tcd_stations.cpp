@@ -48,6 +48,18 @@ double standardOffsetMinutes(const std::string& zone) {
 
 }  // namespace
 
+std::filesystem::path newestHarmonicsFile(const std::filesystem::path& folder) {
+  std::filesystem::path newest;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("harmonics") || !name.ends_with(".tcd") || name.find("nonfree") != std::string::npos)
+      continue;
+    if (newest.empty() || entry.path().filename() > newest.filename()) newest = entry.path();
+  }
+  return newest;
+}
+
 std::vector<SourceStation> readTcdStations(const std::filesystem::path& file, const std::vector<std::string>& names) {
   OpenDatabase db(file);
   const DB_HEADER_PUBLIC header = get_tide_db_header();
