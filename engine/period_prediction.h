@@ -17,6 +17,7 @@ struct PeriodRequest {
   double endMinute = 1440;
   bool wantHeights = false;
   double stepMinutes = 10;    // heights at startMinute + k x step
+  int zoneMinutesEast = 0;    // of the zone from UTC: a year of nodal corrections begins at 00:00 UT
 };
 
 struct PeriodEvent {

@@ -103,6 +103,7 @@ Forecast makeForecast(const engine::ConstituentTable& constituents, const engine
   period.endMinute = (end - zoneMidnight) / 60.0;
   period.wantHeights = request.wantHeights;
   period.stepMinutes = request.stepMinutes;
+  period.zoneMinutesEast = port.zoneMinutesEast;
   const engine::EngineOptions options =
       request.method == Method::Faithful ? engine::EngineOptions::faithful() : engine::EngineOptions::precise();
   const engine::PeriodPrediction p = engine::predictPeriod(constituents, harmonics, period, options);

@@ -126,8 +126,8 @@ TEST(MakeForecast, TheEnginesEventsAndHeightsOnTheZoneClockWithTheDaysAlmanac) {
 TEST(MakeForecast, NoEventLostOrDoubledAcrossTheClockChanges) {
   const PortInfo port = sanFrancisco();
   for (const CivilDate from : {CivilDate{2026, 3, 7}, CivilDate{2026, 10, 31}}) {
-    const Forecast local = forecastFor(port, from, 3, Clock::Local, Method::Faithful, true);
-    const Forecast utc = forecastFor(port, {from.year, from.month, from.day - 1}, 5, Clock::Utc, Method::Faithful);
+    const Forecast local = forecastFor(port, from, 3, Clock::Local, Method::Precise, true);
+    const Forecast utc = forecastFor(port, {from.year, from.month, from.day - 1}, 5, Clock::Utc, Method::Precise);
     const UtcSeconds begin = startOfDay(from, port, Clock::Local);
     const UtcSeconds end = startOfDay({from.year, from.month, from.day + 3}, port, Clock::Local);
     std::vector<UtcSeconds> expected;
@@ -136,7 +136,7 @@ TEST(MakeForecast, NoEventLostOrDoubledAcrossTheClockChanges) {
     std::vector<UtcSeconds> got;
     for (const TideEvent& e : local.events) got.push_back(e.time);
     ASSERT_EQ(got.size(), expected.size());
-    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_LE(std::llabs(got[i] - expected[i]), 60) << i;
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_LE(std::llabs(got[i] - expected[i]), 1) << i;
     // 71 or 73 hours of 10-minute heights.
     EXPECT_EQ(local.heights.size(), static_cast<std::size_t>((end - begin) / 600));
   }

@@ -1,0 +1,126 @@
+#include "engine/turning_points.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr double GridStep = 20;             // minutes
+constexpr std::size_t IntervalsAtOnce = 4096;
+constexpr int BisectionSteps = 40;          // on the cubic: far below a second
+constexpr int NewtonSteps = 4;
+constexpr double Converged = 1e-5;          // minutes
+constexpr double SamePoint = 1.0 / 60;      // minutes: two refined roots this close are one
+
+// The cubic in x = 0..1 over one interval with slope s and curvature c at both ends.
+struct Cubic {
+  double a, b, c, d;
+  Cubic(double s0, double s1, double c0, double c1) {
+    const double g0 = GridStep * c0, g1 = GridStep * c1;
+    d = s0;
+    c = g0;
+    b = 3 * (s1 - s0) - 2 * g0 - g1;
+    a = 2 * (s0 - s1) + g0 + g1;
+  }
+  double operator()(double x) const { return ((a * x + b) * x + c) * x + d; }
+};
+
+// The cubic's roots in [0, 1): one per monotonic piece whose ends differ in sign (or that
+// starts on zero at x = 0).
+int cubicRoots(const Cubic& p, std::array<double, 3>& roots) {
+  std::array<double, 4> ends{0, 1, 1, 1};
+  int count = 1;
+  // p'(x) = 3a x^2 + 2b x + c
+  const double qa = 3 * p.a, qb = 2 * p.b, qc = p.c;
+  auto addTurn = [&](double x) {
+    if (x > 0 && x < 1) ends[count++] = x;
+  };
+  if (qa != 0) {
+    const double disc = qb * qb - 4 * qa * qc;
+    if (disc > 0) {
+      const double r = std::sqrt(disc);
+      const double x1 = (-qb - r) / (2 * qa), x2 = (-qb + r) / (2 * qa);
+      addTurn(std::min(x1, x2));
+      addTurn(std::max(x1, x2));
+    }
+  } else if (qb != 0) {
+    addTurn(-qc / qb);
+  }
+  ends[count] = 1;
+  int found = 0;
+  for (int i = 0; i < count; ++i) {
+    double lo = ends[i], hi = ends[i + 1];
+    double plo = p(lo);
+    const double phi = p(hi);
+    if (plo == 0 && lo == 0) {
+      roots[found++] = 0;
+      continue;
+    }
+    if (!((plo < 0 && phi > 0) || (plo > 0 && phi < 0))) continue;
+    for (int k = 0; k < BisectionSteps; ++k) {
+      const double mid = 0.5 * (lo + hi);
+      const double pm = p(mid);
+      if ((pm < 0) == (plo < 0)) {
+        lo = mid;
+        plo = pm;
+      } else {
+        hi = mid;
+      }
+    }
+    roots[found++] = 0.5 * (lo + hi);
+  }
+  return found;
+}
+
+// Newton's method on the curve's slope from the cubic's root, kept near its interval.
+TurningPoint refine(const TideCurve& curve, double start, double low, double high) {
+  double t = start;
+  CurvePoint p = curvePoint(curve, t);
+  for (int i = 0; i < NewtonSteps && p.curvature != 0; ++i) {
+    const double next = std::clamp(t - p.slope / p.curvature, low, high);
+    const double moved = next - t;
+    t = next;
+    p = curvePoint(curve, t);
+    if (std::fabs(moved) < Converged) break;
+  }
+  return {t, p.height, p.curvature < 0};
+}
+
+void addPoint(const TurningPoint& point, double from, double to, std::vector<TurningPoint>& out,
+              std::size_t firstOwn) {
+  if (point.minute < from || point.minute >= to) return;
+  if (out.size() > firstOwn && point.minute - out.back().minute < SamePoint) {
+    // Two roots that refine to one point: a double root found twice is kept once; a high and a
+    // low that meet are a tangency, not a turning point.
+    if (out.back().high != point.high) out.pop_back();
+    return;
+  }
+  out.push_back(point);
+}
+
+}  // namespace
+
+void findTurningPoints(const TideCurve& curve, double from, double to, std::vector<TurningPoint>& out) {
+  const std::size_t firstOwn = out.size();
+  const auto intervals = static_cast<std::size_t>(std::ceil((to - from) / GridStep));
+  std::vector<double> slope(IntervalsAtOnce + 1), curvature(IntervalsAtOnce + 1);
+  std::array<double, 3> roots{};
+  for (std::size_t i0 = 0; i0 < intervals; i0 += IntervalsAtOnce) {
+    const std::size_t n = std::min(IntervalsAtOnce, intervals - i0);
+    const double first = from + GridStep * static_cast<double>(i0);
+    curveDerivatives(curve, first, GridStep, n + 1, slope.data(), curvature.data());
+    for (std::size_t i = 0; i < n; ++i) {
+      const Cubic cubic(slope[i], slope[i + 1], curvature[i], curvature[i + 1]);
+      const int found = cubicRoots(cubic, roots);
+      const double t0 = first + GridStep * static_cast<double>(i);
+      for (int r = 0; r < found; ++r)
+        addPoint(refine(curve, t0 + roots[r] * GridStep, t0 - GridStep / 2, t0 + 1.5 * GridStep), from, to, out,
+                 firstOwn);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+// Every turning point of a curve, against a brute-force scan, with double high waters closer
+// together than the screens' 32-minute search step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "bundled_ports.h"
+#include "engine/calendar.h"
+#include "engine/period_prediction.h"
+#include "engine/turning_points.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr double DegreesPerHourToRadiansPerMinute = std::numbers::pi / 180 / 60;
+
+// A shallow-water port: strong overtides give double high and low waters.
+TideCurve doubleTideCurve(double overtide) {
+  TideCurve c;
+  c.meanLevel = 2;
+  const double m2 = 28.9841042 * DegreesPerHourToRadiansPerMinute;
+  c.terms = {{1.0, m2, 0.3},
+             {overtide, 2 * m2, 2.1},
+             {0.6 * overtide, 3 * m2, 4.0},
+             {0.2, 30 * DegreesPerHourToRadiansPerMinute, 1.0},
+             {0.25, 15.0410686 * DegreesPerHourToRadiansPerMinute, 0.5},
+             {0.15, 13.9430356 * DegreesPerHourToRadiansPerMinute, 5.5}};
+  return c;
+}
+
+// Sign changes of the slope on a 6-second grid, refined by bisection.
+std::vector<double> bruteForceTurningPoints(const TideCurve& curve, double from, double to) {
+  constexpr double Step = 0.1;
+  std::vector<double> out;
+  double previous = curvePoint(curve, from).slope;
+  for (double t = from + Step; t < to; t += Step) {
+    const double s = curvePoint(curve, t).slope;
+    if ((previous < 0) != (s < 0)) {
+      double lo = t - Step, hi = t;
+      for (int i = 0; i < 40; ++i) {
+        const double mid = (lo + hi) / 2;
+        ((curvePoint(curve, mid).slope < 0) == (previous < 0) ? lo : hi) = mid;
+      }
+      out.push_back((lo + hi) / 2);
+    }
+    previous = s;
+  }
+  return out;
+}
+
+TEST(TurningPoints, EveryOneToTheSecondIncludingDoubleHighWaters) {
+  for (double overtide : {0.05, 0.3, 0.45}) {
+    SCOPED_TRACE(overtide);
+    const TideCurve curve = doubleTideCurve(overtide);
+    const double days = 10;
+    const std::vector<double> expected = bruteForceTurningPoints(curve, 0, days * 1440);
+    std::vector<TurningPoint> found;
+    findTurningPoints(curve, 0, days * 1440, found);
+    ASSERT_EQ(found.size(), expected.size());
+    double closest = 1e9;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_NEAR(found[i].minute, expected[i], 1.0 / 60) << i;
+      EXPECT_EQ(found[i].high, curvePoint(curve, found[i].minute).curvature < 0);
+      if (i > 0) {
+        EXPECT_NE(found[i].high, found[i - 1].high) << i;
+        closest = std::min(closest, found[i].minute - found[i - 1].minute);
+      }
+    }
+    if (overtide > 0.4) EXPECT_LT(closest, 32) << "the case must have turning points inside one search step";
+  }
+}
+
+TEST(TurningPoints, PreciseEventsOverAYearBoundaryAlternateAndAreNotDoubled) {
+  const auto& table = forecast_test::bundledConstituents();
+  for (int index : {1, 120, 311}) {
+    const auto port = forecast_test::bundledPort(index);
+    PeriodRequest r;
+    r.firstDayNumber = computeDayNumber(30, 12, 2025);
+    r.endMinute = 5 * 1440;
+    r.zoneMinutesEast = 330;
+    const PeriodPrediction p = predictPeriod(table, port.harmonics, r, EngineOptions::precise());
+    ASSERT_GT(p.events.size(), 8u);
+    for (std::size_t i = 1; i < p.events.size(); ++i) {
+      EXPECT_NE(p.events[i].high, p.events[i - 1].high) << port.name << " " << i;
+      EXPECT_GT(p.events[i].minute - p.events[i - 1].minute, 30) << port.name << " " << i;
+    }
+    // The same events from a period that begins after the boundary (00:00 UT, 05:30 zone time).
+    r.startMinute = 2 * 1440 + 330 + 60;  // 1 January 2026 01:00 UT
+    const PeriodPrediction later = predictPeriod(table, port.harmonics, r, EngineOptions::precise());
+    std::size_t j = 0;
+    while (p.events[j].minute < r.startMinute) ++j;
+    ASSERT_EQ(later.events.size(), p.events.size() - j) << port.name;
+    for (std::size_t i = 0; i < later.events.size(); ++i)
+      EXPECT_NEAR(later.events[i].minute, p.events[i + j].minute, 1e-6) << port.name;
+  }
+}
+
+}  // namespace
