@@ -86,8 +86,6 @@ inline constexpr int StartupPortListSize = 400;
 struct SessionState {
   // Fixed values.
   static constexpr double pi = engine::Pi;
-  static constexpr double fileScaleFactor = 2.5;
-  static constexpr double textCodeOffset = 17;
   static constexpr std::string_view blankText = "                                          ";  // 42 blanks
   static constexpr std::string_view dayNames = "MonTueWedThuFriSatSun";
   std::string hourAxisLabels;
