@@ -47,7 +47,7 @@ void writeDumps(const shell::CommandLine& cl, const platform::Console& console) 
 
 int run(const shell::CommandLine& cl, const std::filesystem::path& resources) {
   shell::createOutputFolders(cl);
-  const shell::UserFolders folders = shell::prepareUserFolders(resources);
+  const shell::UserFolders folders = shell::prepareUserFolders(resources, std::cerr);
   auto frontend = makeFrontend(cl);
   const bool displayOpen = frontend->openDisplay();
 

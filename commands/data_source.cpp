@@ -6,7 +6,7 @@
 namespace commands {
 
 DataSource openDataSource(const DataOption& option, const Environment& env) {
-  const shell::UserFolders folders = shell::prepareUserFolders(env.resourceDirectory);
+  const shell::UserFolders folders = shell::prepareUserFolders(env.resourceDirectory, env.err);
   DataSource source;
   source.files = std::make_unique<platform::DosFileSystem>(std::map<char, std::filesystem::path>{{'C', folders.driveC}},
                                                           std::filesystem::current_path(), env.resourceDirectory);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "shell/drive_seeding.h"
+
 namespace shell {
 
 namespace fs = std::filesystem;
@@ -17,14 +19,17 @@ fs::path dataHome() {
 
 }  // namespace
 
-UserFolders prepareUserFolders(const fs::path& resourceDirectory) {
+UserFolders prepareUserFolders(const fs::path& resourceDirectory, std::ostream& problems) {
   const fs::path base = dataHome() / "korvanel";
   UserFolders folders{base / "C", base / "PRINTER.TXT"};
   std::error_code ec;
   fs::create_directories(folders.driveC, ec);
-  const fs::path bundled = resourceDirectory / "TIDEDATA";
-  if (!fs::exists(folders.driveC / "TIDEDATA", ec) && fs::exists(bundled, ec))
-    fs::copy(bundled, folders.driveC / "TIDEDATA", fs::copy_options::recursive, ec);
+  if (ec) {
+    problems << "korvanel: cannot create the folder of drive C: " << folders.driveC.string() << ": " << ec.message()
+             << "\n";
+    return folders;
+  }
+  seedBundledData(resourceDirectory, folders.driveC, problems);
   return folders;
 }
 

@@ -1,17 +1,19 @@
 #pragma once
-// The per-user folders of the program: the default C: drive, seeded on first use with the
-// bundled data set, and the default printer file.
+// The per-user folders of the program: the default C: drive, which receives the bundled data
+// (drive_seeding.h), and the default printer file.
 #include <filesystem>
+#include <ostream>
 
 namespace shell {
 
 struct UserFolders {
-  std::filesystem::path driveC;       // holds TIDEDATA
+  std::filesystem::path driveC;       // holds the data directories
   std::filesystem::path printerFile;  // every byte printed is appended here
 };
 
-// $XDG_DATA_HOME/korvanel (or ~/.local/share/korvanel): C/ and PRINTER.TXT.  Copies the
-// bundled TIDEDATA from the resource folder into C/ when C/TIDEDATA does not exist yet.
-UserFolders prepareUserFolders(const std::filesystem::path& resourceDirectory);
+// $XDG_DATA_HOME/korvanel (or ~/.local/share/korvanel): C/ and PRINTER.TXT.  Brings the
+// bundled data of the resource folder onto C/; what fails is told on `problems`, and the
+// program runs on with what is there.
+UserFolders prepareUserFolders(const std::filesystem::path& resourceDirectory, std::ostream& problems);
 
 }  // namespace shell

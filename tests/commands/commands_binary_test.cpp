@@ -124,7 +124,8 @@ TEST_F(Commands, AnAmbiguousNameListsTheCandidates) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("\"san\" matches"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("\n  0376 San Francisco (Golden Gate), United States"), std::string::npos) << r.err;
+  // Drive C: holds every bundled directory, each candidate named with its own.
+  EXPECT_NE(r.err.find("\n  0071 San Felix, Chile (C:\\TIDEDATA)"), std::string::npos) << r.err;
 }
 
 TEST_F(Commands, ADirectoryWithoutPortIndexIsReadFromItsDataFiles) {

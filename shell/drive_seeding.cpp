@@ -1,0 +1,233 @@
+#include "shell/drive_seeding.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/bundled_files.h"
+
+namespace shell {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* ListName = "BUNDLED.VER";
+constexpr const char* WorldIndexName = "PORTS.TXT";
+constexpr const char* DataDirectoryMark = "PD.DAT";
+// Temporary copies start with this; any left by an interrupted start are removed.
+constexpr std::string_view TemporaryPrefix = ".seeding-";
+
+bool hidden(const fs::path& p) { return p.filename().string().starts_with('.'); }
+
+// The bundled data directories of the resources, by name.
+std::vector<std::string> bundledDirectories(const fs::path& resources) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(resources, ec), end; !ec && it != end; it.increment(ec))
+    if (!hidden(it->path()) && fs::is_regular_file(it->path() / DataDirectoryMark, ec))
+      names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The regular files of a bundled directory, by name.
+std::vector<std::string> filesOf(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (!hidden(it->path()) && it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Copies `from` to the new file `to`, written through to the disc and read back; the reason
+// when that fails.
+std::optional<std::string> copyVerified(const fs::path& from, const fs::path& to) {
+  std::ifstream in(from, std::ios::binary);
+  if (!in) return "cannot read " + from.string();
+  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return to.string() + ": " + std::strerror(errno);
+  auto failed = [&](int e) -> std::optional<std::string> {
+    ::close(fd);
+    return to.string() + ": " + std::strerror(e);
+  };
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    for (std::streamsize done = 0; done < in.gcount();) {
+      const ssize_t n = ::write(fd, buffer + done, static_cast<std::size_t>(in.gcount() - done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return failed(n < 0 ? errno : ENOSPC);
+      done += n;
+    }
+  }
+  if (in.bad()) return failed(EIO);
+  if (::fsync(fd) != 0) return failed(errno);
+  if (::close(fd) != 0) return to.string() + ": " + std::strerror(errno);
+  if (digestOfFile(to) != digestOfFile(from)) return to.string() + ": the copy differs from " + from.string();
+  return std::nullopt;
+}
+
+// A free hidden name in `folder` for a temporary copy of `name`.
+fs::path temporaryFor(const fs::path& folder, const std::string& name) {
+  std::string pattern = (folder / (std::string(TemporaryPrefix) + name + "-XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlink(pattern.c_str());
+  }
+  return pattern;
+}
+
+void removeLeftovers(const fs::path& folder) {
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().starts_with(TemporaryPrefix)) stale.push_back(it->path());
+  for (const fs::path& p : stale) fs::remove_all(p, ec);
+}
+
+class Seeder {
+ public:
+  Seeder(const fs::path& resources, const fs::path& driveC, std::ostream& problems)
+      : resources_(resources), driveC_(driveC), problems_(problems), earlier_(readBundledList(driveC / ListName)) {}
+
+  void run() {
+    removeLeftovers(driveC_);
+    for (const std::string& name : bundledDirectories(resources_)) {
+      removeLeftovers(driveC_ / name);
+      seedDirectory(name);
+    }
+    std::error_code ec;
+    if (fs::is_regular_file(resources_ / WorldIndexName, ec)) seedFile(WorldIndexName);
+    if (!writeBundledList(driveC_ / ListName, now_))
+      problems_ << "korvanel: cannot write " << (driveC_ / ListName).string() << "\n";
+  }
+
+ private:
+  // Whether the file at `onDrive` may be replaced by the bundled one: it is missing, already
+  // the bundled one, or one the program put there.
+  bool isOurs(const std::string& path, const fs::path& onDrive, FileDigest bundled) const {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(onDrive, ec))) return true;
+    if (!fs::is_regular_file(fs::symlink_status(onDrive, ec))) return false;
+    const FileDigest digest = digestOfFile(onDrive);
+    if (digest == bundled) return true;
+    const auto listed = earlier_.find(path);
+    return (listed != earlier_.end() && listed->second == digest) || earlierBundledFile(path, digest);
+  }
+
+  // Puts the bundled file at `path` on the drive when it is not there as it is bundled.
+  void bringFile(const std::string& path) {
+    const fs::path from = resources_ / path, to = driveC_ / path;
+    if (digestOfFile(to) == digestOfFile(from)) return;
+    const fs::path temporary = temporaryFor(to.parent_path(), to.filename().string());
+    std::error_code ec;
+    if (auto failure = copyVerified(from, temporary)) {
+      fs::remove(temporary, ec);
+      problems_ << "korvanel: cannot put the bundled file " << path << " on drive C: (" << *failure
+                << "); a later start tries again\n";
+      return;
+    }
+    fs::rename(temporary, to, ec);
+    if (ec) {
+      fs::remove(temporary, ec);
+      problems_ << "korvanel: cannot put the bundled file " << path << " on drive C: (" << to.string() << ": "
+                << ec.message() << ")\n";
+    }
+  }
+
+  void seedFile(const std::string& path) {
+    if (!isOurs(path, driveC_ / path, digestOfFile(resources_ / path))) {
+      tellLeft(driveC_ / path, path, resources_ / path);
+      return;
+    }
+    bringFile(path);
+    keepOurs(path);
+  }
+
+  void tellLeft(const fs::path& onDrive, const std::string& changed, const fs::path& bundled) {
+    problems_ << "korvanel: " << onDrive.string() << " holds " << changed
+              << " as you changed it, so the newer bundled data in " << bundled.string() << " were not put there\n";
+  }
+
+  void seedDirectory(const std::string& name) {
+    const fs::path from = resources_ / name, to = driveC_ / name;
+    const std::vector<std::string> files = filesOf(from);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(to, ec))) {
+      copyWholeDirectory(name, files);
+      return;
+    }
+    std::vector<std::string> users;
+    for (const std::string& f : files)
+      if (!isOurs(name + "/" + f, to / f, digestOfFile(from / f))) users.push_back(f);
+    if (!users.empty()) {
+      bool behind = false;
+      for (const std::string& f : files) {
+        if (digestOfFile(to / f) != digestOfFile(from / f)) behind = true;
+        if (std::find(users.begin(), users.end(), f) == users.end()) keepOurs(name + "/" + f);
+      }
+      if (behind) tellLeft(to, users.size() > 1 ? users.front() + " and other files" : users.front(), from);
+      return;
+    }
+    for (const std::string& f : files) {
+      bringFile(name + "/" + f);
+      keepOurs(name + "/" + f);
+    }
+  }
+
+  // The whole directory goes into a temporary folder and is renamed into place only when
+  // every file is there and checked.
+  void copyWholeDirectory(const std::string& name, const std::vector<std::string>& files) {
+    const fs::path to = driveC_ / name;
+    std::string pattern = (driveC_ / (std::string(TemporaryPrefix) + name + "-XXXXXX")).string();
+    const char* made = ::mkdtemp(pattern.data());
+    auto fail = [&](const std::string& why) {
+      std::error_code ignored;
+      if (made) fs::remove_all(made, ignored);
+      problems_ << "korvanel: cannot put the bundled data directory " << name << " on drive C: as " << to.string()
+                << " (" << why << "); a later start tries again\n";
+    };
+    if (!made) return fail(pattern + ": " + std::strerror(errno));
+    const mode_t mask = ::umask(0);  // mkdtemp makes the folder private; give it the usual bits
+    ::umask(mask);
+    ::chmod(made, 0777 & ~mask);
+    for (const std::string& f : files)
+      if (auto failure = copyVerified(resources_ / name / f, fs::path(made) / f)) return fail(*failure);
+    std::error_code ec;
+    fs::rename(made, to, ec);
+    if (ec) return fail(ec.message());
+    for (const std::string& f : files) record(name + "/" + f);
+  }
+
+  void record(const std::string& path) { now_[path] = digestOfFile(driveC_ / path); }
+  // A bundled file on the drive that is the program's (put there now or before) stays listed.
+  void keepOurs(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_regular_file(fs::symlink_status(driveC_ / path, ec))) record(path);
+  }
+
+  const fs::path& resources_;
+  const fs::path& driveC_;
+  std::ostream& problems_;
+  const BundledList earlier_;
+  BundledList now_;
+};
+
+}  // namespace
+
+void seedBundledData(const fs::path& resources, const fs::path& driveC, std::ostream& problems) {
+  Seeder(resources, driveC, problems).run();
+}
+
+}  // namespace shell
