@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,16 +33,7 @@ struct Result {
 // A fresh folder per test: the program's per-user folders (XDG_DATA_HOME) and any data made.
 class Commands : public testing::Test {
  protected:
-  void SetUp() override {
-    static int counter = 0;
-    dir_ = fs::temp_directory_path() / ("korvanel-commands-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "home");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { fs::create_directories(dir_ / "home"); }
 
   Result run(const std::string& arguments) {
     const std::string command = "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + (dir_ / "home").string() + "' '" +
@@ -58,7 +51,8 @@ class Commands : public testing::Test {
     return copy;
   }
 
-  fs::path dir_;
+  testing_support::TempFolder folder_;
+  const fs::path& dir_ = folder_.path;
 };
 
 TEST_F(Commands, TidesAsJsonForAPortByName) {

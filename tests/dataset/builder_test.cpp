@@ -15,6 +15,7 @@
 #include "tools/dataset/dataset_writer.h"
 #include "tools/dataset/json_stations.h"
 #include "tools/dataset/port_conversion.h"
+#include "support/temp_folder.h"
 #include "tools/dataset/tcd_stations.h"
 
 namespace {
@@ -118,8 +119,8 @@ TEST_F(Builder, WrittenSetLoadsBackThroughTheProgramsReaders) {
   b.latitude = -33.75;
   b.utcOffsetMinutes = 600;
   b.constituents = {{"M2", 0.75, 300}, {"O1", 0.1, 20}};
-  const auto dir = std::filesystem::temp_directory_path() / "korvanel_builder_test";
-  std::filesystem::remove_all(dir);
+  const testing_support::TempFolder folder;
+  const std::filesystem::path& dir = folder.path;
   writeDataSet(dir, {convertStation(a, context), convertStation(b, context)}, table);
 
   auto read = [&](const char* name) {
@@ -145,7 +146,6 @@ TEST_F(Builder, WrittenSetLoadsBackThroughTheProgramsReaders) {
   EXPECT_NEAR(h.heightAmplitude[52], 0.75, 1e-12);
   EXPECT_NEAR(h.heightPhase[52], std::fmod(300 + 28.984104 * 10 + 3600, 360), 1e-6);
   EXPECT_NEAR(h.eventAmplitude[11], 0.1, 1e-12) << "the event set is the height set";
-  std::filesystem::remove_all(dir);
 }
 
 // NOAA's constants reach the builder twice: through Debian's harmonics file and through the npm

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace e2e {
 
 inline std::string readFile(const std::filesystem::path& file) {
@@ -23,18 +25,8 @@ inline std::string readFile(const std::filesystem::path& file) {
 // never touches the user's own folders.
 class Run {
  public:
-  Run() {
-    static int counter = 0;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("korvanel-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "home");
-  }
-  ~Run() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  const std::filesystem::path& dir() const { return dir_; }
+  Run() { std::filesystem::create_directories(folder_.path / "home"); }
+  const std::filesystem::path& dir() const { return folder_.path; }
 
   // Runs `korvanel --headless <arguments>` in the folder; returns the exit status.
   int exec(const std::string& arguments) { return execBinary(KORVANEL_BINARY, arguments); }
@@ -50,7 +42,7 @@ class Run {
   int execWithoutDisplay(const std::string& arguments) {
     return run("env -u DISPLAY -u WAYLAND_DISPLAY '" KORVANEL_BINARY "' " + arguments);
   }
-  std::string file(const std::string& name) const { return readFile(dir_ / name); }
+  std::string file(const std::string& name) const { return readFile(folder_.path / name); }
   // Runs a shell command in the folder, its output going to out.txt and err.txt.
   int shell(const std::string& command) { return run(command); }
   // Row r (1-based) of a 30 x 80 screen dump.
@@ -58,13 +50,13 @@ class Run {
 
  private:
   int run(const std::string& program) {
-    const std::string command = "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + (dir_ / "home").string() + "' " +
+    const std::string command = "cd '" + folder_.path.string() + "' && XDG_DATA_HOME='" + (folder_.path / "home").string() + "' " +
                                 program + " > out.txt 2> err.txt";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  std::filesystem::path dir_;
+  testing_support::TempFolder folder_;
 };
 
 }  // namespace e2e

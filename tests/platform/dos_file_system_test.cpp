@@ -11,8 +11,9 @@
 #include <functional>
 
 #include "platform/dos_file_system.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
+using testing_support::TempFolder;
 using platform::DosError;
 using platform::DosFileSystem;
 namespace err = platform::err;

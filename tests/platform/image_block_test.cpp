@@ -3,9 +3,11 @@
 
 #include "console_fixture.h"
 #include "platform/image_block.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace err = platform::err;
+
+using testing_support::TempFolder;
 
 namespace {
 int loadError(const std::filesystem::path& file) {

@@ -1,6 +1,6 @@
 // The printer and the print semantics it shares with text files.
 #include "console_fixture.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 
+using testing_support::TempFolder;
 using platform::Ending;
 
 TEST(PrintChannelTest, LineEndsZonesAndTabs) {

@@ -2,7 +2,9 @@
 #include <png.h>
 
 #include "console_fixture.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+
+using testing_support::TempFolder;
 
 namespace {
 std::vector<std::uint8_t> readPng(const std::filesystem::path& file, int& width, int& height) {

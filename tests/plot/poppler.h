@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace testing_support {
 
 inline bool havePoppler() { return std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfinfo >/dev/null 2>&1") == 0; }
@@ -24,16 +26,7 @@ inline std::string commandOutput(const std::string& command) {
 // The PDF's bytes in a file of their own for as long as the object lives.
 class PdfFile {
  public:
-  explicit PdfFile(const std::string& bytes) {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("korvanel-pdf-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".pdf");
-    std::ofstream(path_, std::ios::binary) << bytes;
-  }
-  ~PdfFile() {
-    std::error_code ec;
-    std::filesystem::remove(path_, ec);
-  }
+  explicit PdfFile(const std::string& bytes) : path_(folder_.write("out.pdf", bytes)) {}
   // pdftotext -raw: the words in the order they were drawn.
   std::string text(int page = 0) const {
     const std::string pages = page == 0 ? "" : " -f " + std::to_string(page) + " -l " + std::to_string(page);
@@ -49,6 +42,7 @@ class PdfFile {
   }
 
  private:
+  testing_support::TempFolder folder_;
   std::filesystem::path path_;
 };
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "support/temp_folder.h"
+
 using portdata::parsePortIndex;
 using portdata::PortIndexError;
 
@@ -103,7 +105,8 @@ TEST(PortIndex, RefusesDamagedIndexesNamingTheRecord) {
 }
 
 TEST(PortIndex, ReadsOnlyARegularFileOfPlausibleSize) {
-  const auto dir = std::filesystem::temp_directory_path() / ("korvanel-port-index-" + std::to_string(::getpid()));
+  const testing_support::TempFolder folder;
+  const std::filesystem::path& dir = folder.path;
   std::filesystem::create_directories(dir / "sub");
   {
     std::ofstream(dir / "PORTS.TXT") << Header << "0001,Brest,France,48.383,-4.495,-100,LAT,,SHOM,b,lic\n";
@@ -114,7 +117,6 @@ TEST(PortIndex, ReadsOnlyARegularFileOfPlausibleSize) {
   EXPECT_THROW(portdata::readPortIndex(dir / "sub", "C:\\X"), PortIndexError);
   EXPECT_THROW(portdata::readPortIndex(dir / "MISSING.TXT", "C:\\X"), PortIndexError);
   EXPECT_THROW(portdata::readPortIndex(dir / "HUGE.TXT", "C:\\X"), PortIndexError);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

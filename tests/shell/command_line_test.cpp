@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
+using testing_support::TempFolder;
 using shell::CommandLineError;
 using shell::parseCommandLine;
 

@@ -24,9 +24,9 @@ TEST(ResourceFolder, BesideTheBinaryThenInstalledThenTheBuildTree) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing_support::TempFolder root;
-    fs::create_directories(root.path() / "bin");
+    fs::create_directories(root.path / "bin");
     for (const char* file : c.files) root.write(file, "x");
-    EXPECT_EQ(shell::findResourceFolder(root.path() / "bin", "../share/korvanel"), root.path() / c.expected);
+    EXPECT_EQ(shell::findResourceFolder(root.path / "bin", "../share/korvanel"), root.path / c.expected);
   }
 }
 

@@ -32,9 +32,9 @@ struct HarnessOptions {
 class ScreenHarness {
  public:
   explicit ScreenHarness(const std::string& keys = "", HarnessOptions options = {})
-      : printerFile_(root_.path() / "printer.out") {
+      : printerFile_(root_.path / "printer.out") {
     std::filesystem::create_directories(driveC());
-    auto frontend = std::make_unique<platform::HeadlessFrontend>(platform::parseKeyScript(keys, false), root_.path());
+    auto frontend = std::make_unique<platform::HeadlessFrontend>(platform::parseKeyScript(keys, false), root_.path);
     frontend_ = frontend.get();
     frontendOwner_ = std::move(frontend);
     console_ = std::make_unique<platform::Console>(
@@ -43,7 +43,7 @@ class ScreenHarness {
         options.today);
     std::map<char, std::filesystem::path> drives = options.extraDrives;
     drives['C'] = driveC();
-    files_ = std::make_unique<platform::DosFileSystem>(drives, root_.path(), root_.path() / "resources");
+    files_ = std::make_unique<platform::DosFileSystem>(drives, root_.path, root_.path / "resources");
     shell::initialiseSession(state, *console_);
     console_->setTrapSink([this](int code) { state.pendingKey = code; });
     machine_ = std::make_unique<shell::Machine>(shell::Machine{*console_, *files_});
@@ -62,8 +62,8 @@ class ScreenHarness {
   platform::Console& console() { return *console_; }
   platform::HeadlessFrontend& frontend() { return *frontend_; }
   shell::Machine& machine() { return *machine_; }
-  const std::filesystem::path& root() const { return root_.path(); }
-  std::filesystem::path driveC() const { return root_.path() / "C"; }
+  const std::filesystem::path& root() const { return root_.path; }
+  std::filesystem::path driveC() const { return root_.path / "C"; }
 
   // `length` characters of a text row from a column (1-based).
   std::string text(int row, int column, int length) const { return console_->rowText(row).substr(column - 1, length); }

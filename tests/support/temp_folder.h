@@ -14,23 +14,20 @@ namespace testing_support {
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvanel-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-  }
+  TempFolder() : path(make()) {}
   ~TempFolder() {
     std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path, ignored);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path path;
+
   // Writes a file (and the folders on its way) under the folder; returns its path.
   std::filesystem::path write(const std::filesystem::path& name, const std::string& bytes) const {
-    const auto file = path_ / name;
+    const auto file = path / name;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
@@ -41,7 +38,11 @@ class TempFolder {
   }
 
  private:
-  std::filesystem::path path_;
+  static std::filesystem::path make() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvanel-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+  }
 };
 
 }  // namespace testing_support

@@ -20,9 +20,9 @@ TEST(HarmonicsFile, TheNewestFreeFileOfTheFolder) {
   for (const auto& c : cases) {
     testing_support::TempFolder folder;
     for (const char* name : c.files) folder.write(name, "");
-    const std::filesystem::path found = dataset::newestHarmonicsFile(folder.path());
+    const std::filesystem::path found = dataset::newestHarmonicsFile(folder.path);
     EXPECT_EQ(found.empty() ? "" : found.filename().string(), c.expected) << (c.files.empty() ? "empty" : c.files[0]);
-    if (!found.empty()) EXPECT_EQ(found.parent_path(), folder.path());
+    if (!found.empty()) EXPECT_EQ(found.parent_path(), folder.path);
   }
   EXPECT_TRUE(dataset::newestHarmonicsFile("/nonexistent/folder").empty());
 }
