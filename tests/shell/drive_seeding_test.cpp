@@ -10,10 +10,12 @@
 #include <csignal>
 #include <sstream>
 
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 #include "shell/bundled_files.h"
 
 namespace fs = std::filesystem;
+
+using testing_support::TempFolder;
 
 namespace {
 
