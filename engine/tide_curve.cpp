@@ -1,6 +1,7 @@
 #include "engine/tide_curve.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -32,13 +33,17 @@ TideCurve tideCurve(const ActiveConstituents& active, double meanLevel, bool exa
 }
 
 CurvePoint curvePoint(const TideCurve& curve, double minute) {
+  const std::size_t n = curve.terms.size();
+  std::array<double, ConstituentCount> angle, cosine, sine;
+  for (std::size_t i = 0; i < n; ++i) angle[i] = curve.terms[i].phase + curve.terms[i].speed * minute;
+  cosines(angle.data(), cosine.data(), n);
+  sines(angle.data(), sine.data(), n);
   CurvePoint p{curve.meanLevel, 0, 0};
-  for (const CurveTerm& t : curve.terms) {
-    const double angle = t.phase + t.speed * minute;
-    const double c = std::cos(angle), s = std::sin(angle);
-    p.height += t.amplitude * c;
-    p.slope -= t.amplitude * t.speed * s;
-    p.curvature -= t.amplitude * t.speed * t.speed * c;
+  for (std::size_t i = 0; i < n; ++i) {
+    const CurveTerm& t = curve.terms[i];
+    p.height += t.amplitude * cosine[i];
+    p.slope -= t.amplitude * t.speed * sine[i];
+    p.curvature -= t.amplitude * t.speed * t.speed * cosine[i];
   }
   return p;
 }
@@ -55,23 +60,36 @@ void curveHeights(const TideCurve& curve, double first, double step, std::size_t
 
 void curveDerivatives(const TideCurve& curve, double first, double step, std::size_t count, double* slope,
                       double* curvature) {
-  std::fill(slope, slope + count, 0.0);
-  std::fill(curvature, curvature + count, 0.0);
-  for (const CurveTerm& t : curve.terms) {
-    const double slopeWeight = t.amplitude * t.speed, curvatureWeight = slopeWeight * t.speed;
-    const double turnCos = std::cos(t.speed * step), turnSin = std::sin(t.speed * step);
-    for (std::size_t k0 = 0; k0 < count; k0 += StepsPerReseed) {
-      const double angle = t.phase + t.speed * (first + step * static_cast<double>(k0));
-      double c = std::cos(angle), s = std::sin(angle);
-      const std::size_t k1 = std::min(count, k0 + StepsPerReseed);
-      for (std::size_t k = k0; k < k1; ++k) {
-        slope[k] -= slopeWeight * s;
-        curvature[k] -= curvatureWeight * c;
-        const double nextC = c * turnCos - s * turnSin;
-        s = s * turnCos + c * turnSin;
-        c = nextC;
+  // Each term's phasor is turned one step at a time, the terms side by side so that their
+  // turns run in parallel; the sums are kept in four parts for the same reason.
+  constexpr std::size_t Parts = 4;
+  const std::size_t n = curve.terms.size();
+  std::vector<double> slopeWeight(n), curvatureWeight(n), turnCos(n), turnSin(n), c(n), s(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    const CurveTerm& t = curve.terms[j];
+    slopeWeight[j] = -t.amplitude * t.speed;
+    curvatureWeight[j] = -t.amplitude * t.speed * t.speed;
+    turnCos[j] = std::cos(t.speed * step);
+    turnSin[j] = std::sin(t.speed * step);
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k % StepsPerReseed == 0) {
+      for (std::size_t j = 0; j < n; ++j) {
+        const double angle = curve.terms[j].phase + curve.terms[j].speed * (first + step * static_cast<double>(k));
+        c[j] = std::cos(angle);
+        s[j] = std::sin(angle);
       }
     }
+    std::array<double, Parts> slopePart{}, curvaturePart{};
+    for (std::size_t j = 0; j < n; ++j) {
+      slopePart[j % Parts] += slopeWeight[j] * s[j];
+      curvaturePart[j % Parts] += curvatureWeight[j] * c[j];
+      const double nextC = c[j] * turnCos[j] - s[j] * turnSin[j];
+      s[j] = s[j] * turnCos[j] + c[j] * turnSin[j];
+      c[j] = nextC;
+    }
+    slope[k] = (slopePart[0] + slopePart[1]) + (slopePart[2] + slopePart[3]);
+    curvature[k] = (curvaturePart[0] + curvaturePart[1]) + (curvaturePart[2] + curvaturePart[3]);
   }
 }
 

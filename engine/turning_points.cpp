@@ -12,7 +12,7 @@ constexpr double GridStep = 20;             // minutes
 constexpr std::size_t IntervalsAtOnce = 4096;
 constexpr int BisectionSteps = 40;          // on the cubic: far below a second
 constexpr int NewtonSteps = 4;
-constexpr double Converged = 1e-5;          // minutes
+constexpr double Converged = 1e-3;          // minutes: the next step would move it a million times less
 constexpr double SamePoint = 1.0 / 60;      // minutes: two refined roots this close are one
 
 // The cubic in x = 0..1 over one interval with slope s and curvature c at both ends.
@@ -27,6 +27,13 @@ struct Cubic {
   }
   double operator()(double x) const { return ((a * x + b) * x + c) * x + d; }
 };
+
+// The cubic is s0 H00 + s1 H01 + G c0 H10 + G c1 H11 in the Hermite functions, where H00 + H01 = 1,
+// both lie in 0..1 and |H10|, |H11| <= 4/27: slopes of one sign that far from zero stay so.
+bool surelyNoRoot(double s0, double s1, double c0, double c1) {
+  const double reach = 4.0 / 27.0 * GridStep * (std::fabs(c0) + std::fabs(c1));
+  return (s0 > 0 && s1 > 0 && std::min(s0, s1) > reach) || (s0 < 0 && s1 < 0 && std::max(s0, s1) < -reach);
+}
 
 // The cubic's roots in [0, 1): one per monotonic piece whose ends differ in sign (or that
 // starts on zero at x = 0).
@@ -113,6 +120,7 @@ void findTurningPoints(const TideCurve& curve, double from, double to, std::vect
     const double first = from + GridStep * static_cast<double>(i0);
     curveDerivatives(curve, first, GridStep, n + 1, slope.data(), curvature.data());
     for (std::size_t i = 0; i < n; ++i) {
+      if (surelyNoRoot(slope[i], slope[i + 1], curvature[i], curvature[i + 1])) continue;
       const Cubic cubic(slope[i], slope[i + 1], curvature[i], curvature[i + 1]);
       const int found = cubicRoots(cubic, roots);
       const double t0 = first + GridStep * static_cast<double>(i);

@@ -72,6 +72,30 @@ TEST(TurningPoints, EveryOneToTheSecondIncludingDoubleHighWaters) {
   }
 }
 
+TEST(TurningPoints, BundledPortsAgainstTheBruteForceScan) {
+  const auto& table = forecast_test::bundledConstituents();
+  for (int index = 7; index <= 400; index += 21) {
+    const auto port = forecast_test::bundledPort(index);
+    PeriodRequest r;
+    r.firstDayNumber = computeDayNumber(1, 3, 2026);
+    r.endMinute = 6 * 1440;
+    const PeriodPrediction p = predictPeriod(table, port.harmonics, r, EngineOptions::precise());
+    // The precise heights every quarter minute (the bundled ports' high and low water constants
+    // are their height constants): their local extremes are the turning points.
+    std::vector<double> expected;
+    PeriodRequest fine = r;
+    fine.wantHeights = true;
+    fine.stepMinutes = 0.25;
+    const auto heights = predictPeriod(table, port.harmonics, fine, EngineOptions::precise()).heights;
+    for (std::size_t k = 1; k + 1 < heights.size(); ++k)
+      if ((heights[k] > heights[k - 1] && heights[k] >= heights[k + 1]) ||
+          (heights[k] < heights[k - 1] && heights[k] <= heights[k + 1]))
+        expected.push_back(k * 0.25);
+    ASSERT_EQ(p.events.size(), expected.size()) << port.name;
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(p.events[i].minute, expected[i], 0.25) << port.name;
+  }
+}
+
 TEST(TurningPoints, PreciseEventsOverAYearBoundaryAlternateAndAreNotDoubled) {
   const auto& table = forecast_test::bundledConstituents();
   for (int index : {1, 120, 311}) {
