@@ -7,6 +7,7 @@
 
 #include "commands/command_error.h"
 #include "commands/legacy_names.h"
+#include "platform/name_case.h"
 #include "portdata/constituent_file.h"
 #include "portdata/country_file.h"
 #include "portdata/data_paths.h"
@@ -33,17 +34,11 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 // The folder's entry whose name is `name` regardless of case.
 std::optional<fs::path> entryNamed(const fs::path& folder, const std::string& name) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (upper(it->path().filename().string()) == name) return it->path();
+    if (platform::upperAscii(it->path().filename().string()) == name) return it->path();
   return std::nullopt;
 }
 
@@ -171,13 +166,13 @@ std::vector<forecast::PortInfo> driveCatalogue(const platform::DosFileSystem& fi
   std::vector<forecast::PortInfo> ports;
   std::set<std::string> names;
   for (const fs::path& relative : dataDirectoriesUnder(places.driveC)) {
-    names.insert(upper(relative.string()));
+    names.insert(platform::upperAscii(relative.string()));
     auto more = portsOf(files, places.driveC / relative, dosDirectory(relative));
     ports.insert(ports.end(), more.begin(), more.end());
   }
   if (!places.bundled.empty()) {
     for (const fs::path& relative : dataDirectoriesUnder(places.bundled)) {
-      if (names.count(upper(relative.string()))) continue;
+      if (names.count(platform::upperAscii(relative.string()))) continue;
       const fs::path folder = fs::absolute(places.bundled / relative);
       auto more = portsOf(files, folder, folder.string());
       ports.insert(ports.end(), more.begin(), more.end());

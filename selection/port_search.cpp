@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/name_case.h"
 #include "shell/frame.h"
 
 namespace selection {
 
 namespace {
-
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool equalIgnoringCase(const std::string& a, const std::string& b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return upper(x) == upper(y); });
-}
 
 std::string typedLine(platform::Console& con, const shell::SessionState& state, std::string_view prompt) {
   con.clearScreen();
@@ -26,7 +21,7 @@ std::string typedLine(platform::Console& con, const shell::SessionState& state, 
 bool search(shell::SessionState& state, const std::string& text,
             const engine::OneBasedTable<std::string>& entries) {
   for (long i = 1; i <= state.portCount; ++i) {
-    if (equalIgnoringCase(text, entries[i])) {
+    if (platform::sameNameIgnoringCase(text, entries[i])) {
       state.portIndex = static_cast<double>(i);
       state.lastSearchFound = 1;
     }
