@@ -14,6 +14,7 @@
 #include "shell/bundled_files.h"
 
 namespace fs = std::filesystem;
+using testing_support::TempFolder;
 
 using testing_support::TempFolder;
 
