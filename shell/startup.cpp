@@ -171,7 +171,7 @@ void drawEmblem(Machine& machine, SessionState& state) {
   con.drawLine(Point{261, 176}, Point{264, 179}, 1);
 }
 
-void showWelcome(Machine& machine, SessionState&) {
+void showWelcome(Machine& machine, const SessionState&) {
   auto& con = machine.console;
   con.clearScreen();
   con.setColor(7);
@@ -181,7 +181,7 @@ void showWelcome(Machine& machine, SessionState&) {
   con.printAt(12, 7, "Function keys are used to control the path through the program.");
 }
 
-void showEndScreen(Machine& machine, SessionState& state) {
+void showEndScreen(Machine& machine, const SessionState& state) {
   auto& con = machine.console;
   con.clearScreen();
   drawFrame(con);

@@ -11,8 +11,8 @@ bool askForPrinter(Machine& machine, SessionState& state);
 void enterGraphicsMode(Machine& machine, SessionState& state, bool printerError);
 void showNotice(Machine& machine, SessionState& state);
 void drawEmblem(Machine& machine, SessionState& state);
-void showWelcome(Machine& machine, SessionState& state);
-void showEndScreen(Machine& machine, SessionState& state);
+void showWelcome(Machine& machine, const SessionState& state);
+void showEndScreen(Machine& machine, const SessionState& state);
 
 // Thrown by enterGraphicsMode when the display cannot show the graphics mode.
 struct NoDisplay {};
