@@ -1,6 +1,5 @@
 // KORVANEL: parses the command line, builds the machine (console, frontend, printer, DOS file
 // system), runs the start-up sequence, the main menu and the end screen.
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -10,6 +9,7 @@
 #include "help/help_viewer.h"
 #include "options/options_screen.h"
 #include "platform/frontends.h"
+#include "platform/printer.h"
 #include "prediction/prediction_run.h"
 #include "selection/data_selection.h"
 #include "shell/command_line.h"
@@ -28,8 +28,8 @@ platform::SystemDate clockDate() {
   return platform::SystemDate{local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
 }
 
-std::unique_ptr<platform::Frontend> makeFrontend(const shell::CommandLine& cl) {
-  if (!cl.headless) return platform::makeWindowFrontend();
+std::unique_ptr<platform::Frontend> makeFrontend(const shell::CommandLine& cl, const std::filesystem::path& programFolder) {
+  if (!cl.headless) return platform::makeWindowFrontend(programFolder);
   std::vector<platform::KeyToken> script;
   try {
     if (cl.keys) script = platform::parseKeyScript(*cl.keys, false);
@@ -45,10 +45,10 @@ void writeDumps(const shell::CommandLine& cl, const platform::Console& console) 
   if (cl.screenshot) platform::writeScreenshot(console, *cl.screenshot);
 }
 
-int run(const shell::CommandLine& cl, const std::filesystem::path& resources) {
+int run(const shell::CommandLine& cl, const std::filesystem::path& programFolder, const std::filesystem::path& resources) {
   shell::createOutputFolders(cl);
   const shell::UserFolders folders = shell::prepareUserFolders(resources, std::cerr);
-  auto frontend = makeFrontend(cl);
+  auto frontend = makeFrontend(cl, programFolder);
   const bool displayOpen = frontend->openDisplay();
 
   auto printer = platform::makePrinter(cl.printer ? *cl.printer : folders.printerFile.string());
@@ -88,7 +88,7 @@ int run(const shell::CommandLine& cl, const std::filesystem::path& resources) {
 
 // A command (ports, tides, heights): no window, no session, output written once complete.
 int runCommand(const std::vector<std::string>& arguments, const char* argv0) {
-  std::signal(SIGPIPE, SIG_IGN);  // a closed output pipe is a write failure the command reports
+  platform::ignoreBrokenPipes();  // a closed output pipe is a write failure the command reports
   const std::time_t now = std::time(nullptr);
   const platform::SystemDate today = clockDate();
   commands::Environment env{shell::findResourceFolder(shell::executableFolder(argv0), KORVANEL_INSTALLED_RESOURCES),
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     // A printer pipe whose reader went away is a printer fault, not the end of the program.
     platform::ignoreBrokenPipes();
     const std::filesystem::path programFolder = shell::executableFolder(argc > 0 ? argv[0] : "");
-    return run(cl, shell::findResourceFolder(programFolder, KORVANEL_INSTALLED_RESOURCES));
+    return run(cl, programFolder, shell::findResourceFolder(programFolder, KORVANEL_INSTALLED_RESOURCES));
   } catch (const shell::CommandLineError& e) {
     std::cerr << "korvanel: " << e.what() << "\n";
     return 2;

@@ -12,8 +12,15 @@ namespace platform {
 
 class Console;
 
-// A desktop window, integer-scaled; openDisplay() fails when no window can be opened.
-std::unique_ptr<Frontend> makeWindowFrontend();
+// A desktop window, integer-scaled; openDisplay() fails when no window can be opened.  The
+// window lives in the module korvanel_window.so, loaded from beside the binary in
+// programFolder (a build) or from its installed place; when it cannot be loaded the reason
+// goes to stderr and the frontend has no display.
+std::unique_ptr<Frontend> makeWindowFrontend(const std::filesystem::path& programFolder);
+
+// The module's entry point: a new window frontend, owned by the caller.
+using WindowFrontendFactory = Frontend* (*)();
+inline constexpr const char* WindowFrontendEntry = "korvanel_make_window_frontend";
 
 // One token of a key script.
 struct KeyToken {

@@ -1,5 +1,6 @@
 // The desktop window: the screen shown integer-scaled through SDL2, the PC keys taken from
-// the keyboard, the speaker played as a square wave.
+// the keyboard, the speaker played as a square wave.  Built as a module of its own
+// (korvanel_window.so) so that only a run that opens a window loads SDL.
 #include <SDL.h>
 
 #include <algorithm>
@@ -223,6 +224,7 @@ class WindowFrontend : public Frontend {
 
 }  // namespace
 
-std::unique_ptr<Frontend> makeWindowFrontend() { return std::make_unique<WindowFrontend>(); }
-
 }  // namespace platform
+
+// Called by makeWindowFrontend (window_module.cpp) once it has loaded this module.
+extern "C" platform::Frontend* korvanel_make_window_frontend() { return new platform::WindowFrontend(); }
