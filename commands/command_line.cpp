@@ -5,6 +5,7 @@
 
 #include "commands/command_error.h"
 #include "commands/forecast_command.h"
+#include "commands/graph_command.h"
 #include "commands/ports_command.h"
 
 namespace commands {
@@ -34,8 +35,11 @@ void addForecastOptions(CLI::App& app, ForecastOptions& o, bool heights) {
   days->excludes(to);
   if (heights)
     app.add_option("--step", o.step, "minutes between heights, 1 to 1440 (default 10)")->type_name("MINUTES");
-  app.add_option("--format", o.format, heights ? "text, csv or json (default text)" : "text, csv, json or ics (default text)")
+  app.add_option("--format", o.format,
+                 heights ? "text, csv or json (default text)" : "text, csv, json, ics or pdf (default text)")
       ->type_name("FORMAT");
+  if (!heights)
+    app.add_option("--paper", o.paper, "a4 or letter: the page of --format pdf (default a4)")->type_name("PAPER");
   app.add_option("--method", o.method,
                  "precise (default): exact arguments, node factors per calendar year, every turning point; "
                  "faithful: the interactive screens' numbers exactly")
@@ -70,17 +74,22 @@ int writeOut(const std::string& bytes, Environment& env) {
 
 bool isCommand(const std::vector<std::string>& arguments) {
   return !arguments.empty() &&
-         (arguments[0] == "ports" || arguments[0] == "tides" || arguments[0] == "heights");
+         (arguments[0] == "ports" || arguments[0] == "tides" || arguments[0] == "heights" ||
+          arguments[0] == "graph");
 }
 
 const char* commandsHelpText() {
   return "       korvanel ports [TEXT] [--near LAT,LON] [--country NAME] [--data DIR]\n"
          "       korvanel tides (--port PORT | --near LAT,LON) [--from DATE] [--days N | --to DATE]\n"
-         "                      [--format text|csv|json|ics] [--method precise|faithful] [--utc | --local]\n"
-         "                      [--units m|ft] [--data DIR]\n"
+         "                      [--format text|csv|json|ics|pdf [--paper a4|letter]] [--method precise|faithful]\n"
+         "                      [--utc | --local] [--units m|ft] [--data DIR]\n"
          "       korvanel heights (--port PORT | --near LAT,LON) [--from DATE] [--days N | --to DATE]\n"
          "                      [--step MINUTES] [--format text|csv|json] [--method precise|faithful]\n"
          "                      [--utc | --local] [--units m|ft] [--data DIR]\n"
+         "       korvanel graph (--port PORT | --near LAT,LON) [--from DATE] [--days N] [--draught DEPTH]\n"
+         "                      [--method precise|faithful] [--units m|ft]\n"
+         "                      (--screen FILE.png [--window 6|12|18|24] [--daylight 0|1|2]\n"
+         "                       | --out FILE.svg|png|pdf [--size WxH] [--utc | --local])\n"
          "       (korvanel COMMAND --help tells more; predictions are not for navigation)\n";
 }
 
@@ -105,6 +114,8 @@ int runCommand(const std::vector<std::string>& arguments, Environment& env) {
   addForecastOptions(*tidesCommand, tides, false);
   CLI::App* heightsCommand = app.add_subcommand("heights", "The height of the tide at a fixed step over a period.");
   addForecastOptions(*heightsCommand, heights, true);
+  GraphOptions graph;
+  CLI::App* graphCommand = addGraphCommand(app, graph);
   for (CLI::App* c : {portsCommand, tidesCommand, heightsCommand})
     c->footer("Not for navigation: these are predictions from harmonic constants, not official tide tables.");
 
@@ -120,6 +131,7 @@ int runCommand(const std::vector<std::string>& arguments, Environment& env) {
   }
 
   try {
+    if (graphCommand->parsed()) return (runGraphCommand(graph, env), 0);
     std::string output;
     if (portsCommand->parsed()) {
       output = portsOutput(ports, env);
@@ -127,6 +139,7 @@ int runCommand(const std::vector<std::string>& arguments, Environment& env) {
       ForecastOptions& o = tidesCommand->parsed() ? tides : heights;
       checkChoice(o.method, "--method", {"precise", "faithful"});
       checkChoice(o.units, "--units", {"m", "ft"});
+      checkChoice(o.paper, "--paper", {"a4", "letter"});
       output = forecastOutput(o, env);
     }
     return writeOut(output, env);

@@ -36,6 +36,7 @@ struct ForecastOptions {
   std::string format = "text";
   std::string method = "precise";
   std::string units = "m";
+  std::string paper = "a4";  // tides --format pdf
   bool utc = false, local = false;
   DataOption data;
 };

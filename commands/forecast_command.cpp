@@ -5,6 +5,7 @@
 
 #include "commands/command_error.h"
 #include "commands/data_source.h"
+#include "commands/graph_command.h"
 #include "commands/period.h"
 #include "commands/port_catalogue.h"
 #include "commands/port_choice.h"
@@ -55,26 +56,28 @@ forecast::Request requestOf(const ForecastOptions& o, const Environment& env) {
   return r;
 }
 
-const forecast::PortInfo& chosenPort(const ForecastOptions& o, const DataSource& data, Environment& env) {
-  if (o.port && o.near) throw CommandError("give --port or --near, not both");
-  if (o.port) return choosePort(data.ports, *o.port);
-  if (!o.near) throw CommandError("which port? give --port PORT (a number or a name) or --near LAT,LON");
-  const NearestPort nearest = nearestPort(data.ports, parsePosition(*o.near));
+}  // namespace
+
+const forecast::PortInfo& chosenPort(const std::optional<std::string>& portText, const std::optional<std::string>& near,
+                                     const DataSource& data, Environment& env) {
+  if (portText && near) throw CommandError("give --port or --near, not both");
+  if (portText) return choosePort(data.ports, *portText);
+  if (!near) throw CommandError("which port? give --port PORT (a number or a name) or --near LAT,LON");
+  const NearestPort nearest = nearestPort(data.ports, parsePosition(*near));
   char distance[32];
   std::snprintf(distance, sizeof distance, "%.1f km", nearest.distanceKm);
   env.err << "korvanel: nearest port " << portLabel(*nearest.port) << ", " << distance << " away\n";
   return *nearest.port;
 }
 
-}  // namespace
-
 std::string forecastOutput(const ForecastOptions& o, Environment& env) {
   const forecast::Request request = requestOf(o, env);
+  const bool pdf = o.format == "pdf" && !o.heights;
   const auto format = forecast::formatNamed(o.format);
-  if (!format || (o.heights && *format == forecast::Format::Ics))
-    throw CommandError("--format " + o.format + " is not one of " + (o.heights ? "text, csv, json" : "text, csv, json, ics"));
+  if (!pdf && (!format || (o.heights && *format == forecast::Format::Ics)))
+    throw CommandError("--format " + o.format + " is not one of " + (o.heights ? "text, csv, json" : "text, csv, json, ics, pdf"));
   const DataSource data = openDataSource(o.data, env);
-  const forecast::PortInfo& port = chosenPort(o, data, env);
+  const forecast::PortInfo& port = chosenPort(o.port, o.near, data, env);
   if (request.clock == forecast::Clock::Local && port.timezone.empty())
     throw CommandError("--local needs the port's time zone name, and the data set gives none for " + port.number + " " +
                        port.name + "; use the zone time (the default) or --utc");
@@ -87,6 +90,7 @@ std::string forecastOutput(const ForecastOptions& o, Environment& env) {
   } catch (const std::runtime_error& e) {
     throw CommandError(e.what());
   }
+  if (pdf) return tideTablePdf(f, o.paper);
   switch (*format) {
     case forecast::Format::Text: return forecast::textFormat(f);
     case forecast::Format::Csv: return forecast::csvFormat(f);

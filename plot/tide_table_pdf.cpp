@@ -91,7 +91,7 @@ class TablePage {
     std::size_t eventLines = LeastEventLines;
     for (const TableDay& d : month.days) eventLines = std::max(eventLines, d.events.size());
     const double blockHeight = (bodyBottom - bodyTop) / std::max(rows, 1);
-    line_ = std::min(11.0, blockHeight / (static_cast<double>(eventLines) + 3.6));
+    line_ = std::min(11.0, blockHeight / (static_cast<double>(eventLines) + 4.5));
     const double columnWidth = (page_.width - 2 * Margin) / Columns;
     for (std::size_t i = 0; i < month.days.size(); ++i) {
       const double x = Margin + static_cast<double>(i / rows) * columnWidth;
@@ -155,10 +155,6 @@ class TablePage {
     double row = y + line_ * 1.05;
     setFont(cr_, line_ * 0.95, true);
     showTextAt(cr_, x, row, dayText(info.date, false), 0);
-    if (!info.springs.empty()) {
-      setFont(cr_, body * 0.8, false);
-      showTextAt(cr_, x + width, row, info.springs, 1);
-    }
     setFont(cr_, body, false);
     for (const forecast::TideEvent* e : day.events) {
       row += line_;
@@ -166,10 +162,12 @@ class TablePage {
       showTextAt(cr_, x + width * 0.42, row, forecast::hourMinute(forecast::shownTime(e->time, f_)), 1);
       showTextAt(cr_, x + width * 0.8, row, heightLabel(e->height, f_.request), 1);
     }
-    row = y + height - line_ * 1.3;
+    // Sun, Moon and springs at the foot of the block.
+    row = y + height - line_ * 2.25;
     setFont(cr_, body * 0.9, false);
     showTextAt(cr_, x, row, sunText(info, f_), 0);
     showTextAt(cr_, x, row + line_ * 0.95, moonText(info), 0);
+    if (!info.springs.empty()) showTextAt(cr_, x, row + line_ * 1.9, info.springs, 0);
   }
 
   cairo_t* cr_;

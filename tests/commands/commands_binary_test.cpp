@@ -89,7 +89,7 @@ TEST_F(Commands, BadInputIsOneLineOnStderrStatusTwoAndNothingOnStdout) {
       {"tides --port 104 --from 2026-01-01 --to 2025-01-01", "before the first day"},
       {"tides --port 104 --days 3 --to 2026-01-01", "excludes"},
       {"tides --port 104 --utc --local", "excludes"},
-      {"tides --port 104 --format pdf", "--format pdf is not one of"},
+      {"tides --port 104 --format xml", "--format xml is not one of"},
       {"heights --port 104 --format ics", "--format ics is not one of"},
       {"tides --port 104 --units yd", "--units must be one of"},
       {"tides --port 104 --method best", "--method must be one of"},

@@ -1,0 +1,181 @@
+#include "commands/graph_command.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <vector>
+#include <fstream>
+#include <unistd.h>
+
+#include "commands/command_error.h"
+#include "commands/data_source.h"
+#include "commands/forecast_command.h"
+#include "commands/graph_screen.h"
+#include "commands/period.h"
+#include "commands/port_catalogue.h"
+#include "commands/port_choice.h"
+#include "forecast/make_forecast.h"
+#include "forecast/time_format.h"
+#include "plot/plot_file.h"
+#include "plot/tide_table_pdf.h"
+
+namespace commands {
+
+namespace {
+
+// A plot reads best up to a month; a year still draws, without its labels.
+constexpr int MaxPlotDays = 366;
+constexpr int DefaultPlotDays = 1;
+constexpr int PlotStepMinutes = 10;
+
+template <typename Number>
+Number numberOf(const std::string& text, const std::string& option) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto r = std::from_chars(text.data(), end, value);
+  if (text.empty() || r.ec != std::errc() || r.ptr != end)
+    throw CommandError(option + " needs a number, not \"" + text + "\"");
+  return value;
+}
+
+plot::PlotSize sizeOf(const std::string& text) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) throw CommandError("--size is WIDTHxHEIGHT, such as 1200x675, not \"" + text + "\"");
+  const plot::PlotSize size{numberOf<int>(text.substr(0, x), "--size"), numberOf<int>(text.substr(x + 1), "--size")};
+  for (int side : {size.width, size.height})
+    if (side < plot::MinPlotSide || side > plot::MaxPlotSide)
+      throw CommandError("--size takes sides of " + std::to_string(plot::MinPlotSide) + " to " +
+                         std::to_string(plot::MaxPlotSide) + ", not " + text);
+  return size;
+}
+
+// The whole file or nothing: written beside the target, then renamed over it.
+template <typename Write>
+void writeWhole(const std::string& target, Write write) {
+  const std::string temporary = target + ".part" + std::to_string(::getpid());
+  try {
+    write(temporary);
+  } catch (const std::exception& e) {
+    std::remove(temporary.c_str());
+    throw CommandError(std::string("cannot write ") + target + ": " + e.what());
+  }
+  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    throw CommandError("cannot write " + target);
+  }
+}
+
+void writeBytes(const std::string& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw std::runtime_error("the disc refused it");
+}
+
+void writeScreen(const GraphOptions& o, const forecast::PortInfo& port, const forecast::CivilDate& from,
+                 const DataSource& data) {
+  if (o.size) throw CommandError("--size is for --out; the screen is 640 x 480");
+  if (o.utc || o.local) throw CommandError("the screen shows the port's zone time: no --utc or --local with --screen");
+  ScreenGraphRequest r;
+  r.port = port;
+  r.from = from;
+  r.days = o.days ? numberOf<int>(*o.days, "--days") : 1;
+  if (o.window) r.windowHours = numberOf<int>(*o.window, "--window");
+  if (o.daylight) r.daylightKeyPresses = numberOf<int>(*o.daylight, "--daylight");
+  if (o.draught) r.draught = numberOf<double>(*o.draught, "--draught");
+  r.units = o.units == "ft" ? forecast::Units::Feet : forecast::Units::Metres;
+  r.method = o.method == "faithful" ? forecast::Method::Faithful : forecast::Method::Precise;
+  try {
+    writeWhole(*o.screen, [&](const std::string& file) { writeScreenGraph(*data.files, r, file); });
+  } catch (const std::invalid_argument& e) {
+    throw CommandError(e.what());
+  }
+}
+
+void writePlot(const GraphOptions& o, const forecast::PortInfo& port, const forecast::CivilDate& from,
+               const DataSource& data, const Environment& env) {
+  const auto format = plot::plotFormatFor(*o.out);
+  if (!format) throw CommandError("--out names an .svg, .png or .pdf file, not " + *o.out);
+  if (o.window || o.daylight) throw CommandError("--window and --daylight are the screen's: use them with --screen");
+  forecast::Request request;
+  request.from = from;
+  request.days = periodDays(from, o.days ? std::optional<int>(numberOf<int>(*o.days, "--days")) : std::nullopt,
+                            std::nullopt, DefaultPlotDays);
+  if (request.days > MaxPlotDays) throw CommandError("a plot covers 1 to 366 days");
+  request.method = o.method == "faithful" ? forecast::Method::Faithful : forecast::Method::Precise;
+  request.clock = o.utc ? forecast::Clock::Utc : o.local ? forecast::Clock::Local : forecast::Clock::Zone;
+  request.units = o.units == "ft" ? forecast::Units::Feet : forecast::Units::Metres;
+  request.wantHeights = true;
+  request.stepMinutes = PlotStepMinutes;
+  if (request.clock == forecast::Clock::Local && port.timezone.empty())
+    throw CommandError("--local needs the port's time zone name, and the data set gives none for " + port.number);
+
+  plot::PlotOptions options;
+  if (o.size) options.size = sizeOf(*o.size);
+  if (o.draught) {
+    const double draught = numberOf<double>(*o.draught, "--draught");
+    options.draught = request.units == forecast::Units::Feet ? draught * forecast::MetresPerFoot : draught;
+  }
+  options.now = env.now;
+
+  const PortConstants constants = readPortConstants(*data.files, port);
+  forecast::Forecast f;
+  try {
+    f = forecast::makeForecast(constants.constituents, constants.harmonics, port, request);
+  } catch (const std::exception& e) {
+    throw CommandError(e.what());
+  }
+  writeWhole(*o.out, [&](const std::string& file) { writeBytes(file, plot::renderTidePlot(f, *format, options)); });
+}
+
+}  // namespace
+
+CLI::App* addGraphCommand(CLI::App& app, GraphOptions& o) {
+  CLI::App* c = app.add_subcommand(
+      "graph", "The tide graph: the screen's picture (--screen) or a plot of 1 to 366 days (--out).");
+  c->add_option("--port", o.port, "the port: its number or its name")->type_name("PORT");
+  c->add_option("--near", o.near, "the port nearest this position, decimal degrees")->type_name("LAT,LON");
+  c->add_option("--from", o.from, "the first day, YYYY-MM-DD (default: today)")->type_name("DATE");
+  c->add_option("--days", o.days, "the number of days: 1 to 3 on the screen, 1 to 366 in a plot (default 1)")
+      ->type_name("N");
+  c->add_option("--window", o.window, "the screen's window: 6, 12, 18 or 24 hours (default 24)")->type_name("HOURS");
+  c->add_option("--daylight", o.daylight,
+                "the screen's D key pressed 0, 1 or 2 times: 0 and 2 shade night, twilight and day, 1 does not")
+      ->type_name("PRESSES");
+  c->add_option("--draught", o.draught, "the ship's draught, in the unit shown: a line, and the time below it marked")
+      ->type_name("DEPTH");
+  c->add_option("--method", o.method, "precise (default) or faithful (the screens' numbers exactly)")
+      ->type_name("METHOD");
+  c->add_option("--units", o.units, "m or ft (default m)")->type_name("UNITS");
+  auto* utc = c->add_flag("--utc", o.utc, "plot times in UTC (default: the port's standard zone time)");
+  auto* local = c->add_flag("--local", o.local, "plot times in the port's civil time, with daylight saving");
+  utc->excludes(local);
+  c->add_option("--size", o.size, "the plot's size, WIDTHxHEIGHT: pixels for PNG, points for SVG and PDF "
+                                  "(default 1200x675)")
+      ->type_name("WxH");
+  c->add_option("--screen", o.screen, "write the graph screen, 640 x 480, as this PNG file")->type_name("FILE.png");
+  c->add_option("--out", o.out, "write the plot as this .svg, .png or .pdf file")->type_name("FILE");
+  c->add_option("--data", o.data.directory, "the data directory to use")->type_name("DIR");
+  c->footer("Not for navigation: these are predictions from harmonic constants, not official tide tables.");
+  return c;
+}
+
+void runGraphCommand(const GraphOptions& o, Environment& env) {
+  if (!o.screen && !o.out) throw CommandError("graph needs --screen FILE.png or --out FILE (.svg, .png or .pdf)");
+  for (const auto& [value, choices] :
+       {std::pair{o.method, std::vector<std::string>{"precise", "faithful"}}, std::pair{o.units, std::vector<std::string>{"m", "ft"}}})
+    if (std::find(choices.begin(), choices.end(), value) == choices.end())
+      throw CommandError("\"" + value + "\" is not one of " + choices[0] + ", " + choices[1]);
+  const forecast::CivilDate from = o.from ? parseDate(*o.from, "--from") : env.today;
+  const DataSource data = openDataSource(o.data, env);
+  const forecast::PortInfo& port = chosenPort(o.port, o.near, data, env);
+  if (o.screen) writeScreen(o, port, from, data);
+  if (o.out) writePlot(o, port, from, data, env);
+}
+
+std::string tideTablePdf(const forecast::Forecast& f, const std::string& paper) {
+  return plot::renderTideTablePdf(f, paper == "letter" ? plot::Paper::Letter : plot::Paper::A4);
+}
+
+}  // namespace commands

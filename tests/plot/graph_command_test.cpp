@@ -1,0 +1,139 @@
+// The graph command through the real program: the screen picture is the interactive program's
+// screenshot, the plot's labels are the tides command's events, bad input is refused cleanly.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <regex>
+
+#include "command_run.h"
+#include "tides_json.h"
+
+namespace {
+
+using testing_support::CommandRun;
+
+// The interactive road to the graph screen: printer question, notice, welcome, F1 with the
+// port by number, F2 with the options stepped, F3, then D pressed as often as asked.
+std::string interactiveRoad(int days, int window, bool feet, int draughtTenths, int daylightPresses) {
+  std::string keys = "N SPACE SPACE F1 ENTER N \"0307\" ENTER F2 ";
+  if (feet) keys += "RIGHT ";
+  keys += "DOWN ";
+  for (int i = 0; i < (window % 24) / 6; ++i) keys += "RIGHT ";  // 24 -> 6 -> 12 -> 18
+  keys += "DOWN ";
+  for (int i = 1; i < days; ++i) keys += "RIGHT ";
+  keys += "DOWN DOWN ";
+  for (int i = 0; i < draughtTenths; ++i) keys += "RIGHT ";
+  keys += "ENTER F3";
+  for (int i = 0; i < daylightPresses; ++i) keys += " D";
+  return keys;
+}
+
+TEST(GraphCommand, ScreenIsTheInteractiveProgramsScreenshot) {
+  const struct {
+    const char* from;
+    int days, window;
+    bool feet;
+    int draughtTenths, daylight;
+  } cases[] = {
+      {"2026-04-15", 3, 24, false, 0, 0},   // the README's picture
+      {"2026-04-15", 1, 6, false, 15, 1},   // a draught line, the plain colouring
+      {"2025-12-31", 2, 12, true, 80, 2},   // feet, over a year's end, shading back on
+      {"2026-06-21", 3, 18, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " days " + std::to_string(c.days) + " window " + std::to_string(c.window));
+    CommandRun run;
+    char draught[32];
+    std::snprintf(draught, sizeof draught, "%.1f", c.draughtTenths / 10.0);
+    std::string graph = std::string("graph --port 0307 --method faithful --from ") + c.from +
+                        " --days " + std::to_string(c.days) + " --window " + std::to_string(c.window) +
+                        " --daylight " + std::to_string(c.daylight) + (c.feet ? " --units ft" : "") +
+                        (c.draughtTenths ? std::string(" --draught ") + draught : "") + " --screen graph.png";
+    ASSERT_EQ(run.exec(graph), 0) << run.file("err.txt");
+    ASSERT_EQ(run.exec(std::string("--headless --today ") + c.from + " --keys '" +
+                       interactiveRoad(c.days, c.window, c.feet, c.draughtTenths, c.daylight) +
+                       "' --screenshot screen.png"),
+              0)
+        << run.file("err.txt");
+    const std::string picture = run.file("graph.png");
+    ASSERT_GT(picture.size(), 1000u);
+    EXPECT_TRUE(picture == run.file("screen.png"));
+  }
+}
+
+std::vector<std::string> svgEvents(const std::string& svg) {
+  std::vector<std::string> labels;
+  const std::regex text("<text x=\"[-0-9.]+\" y=\"[-0-9.]+\">([^<]*)</text>");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
+    labels.push_back((*it)[1]);
+  return labels;
+}
+
+TEST(GraphCommand, PlotLabelsAreTheTidesOfTheSameRequest) {
+  const struct {
+    const char* request;
+    const char* unit;
+  } cases[] = {
+      {"--port 0307 --from 2026-04-15 --days 3 --method faithful", "m"},
+      // Across the spring clock change, on the civil clock, in feet.
+      {"--port newlyn --from 2026-03-27 --days 5 --method faithful --local --units ft", "ft"},
+      {"--port 0307 --from 2026-07-01 --days 31 --method faithful --utc", "m"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request);
+    CommandRun run;
+    ASSERT_EQ(run.exec(std::string("tides ") + c.request + " --format json"), 0) << run.file("err.txt");
+    std::vector<std::string> expected;
+    for (const testing_support::JsonEvent& e : testing_support::jsonEvents(run.file("out.txt")))
+      expected.push_back((e.high ? "HW " : "LW ") + e.date + " " + e.time + " " + e.height + " " + c.unit);
+    ASSERT_GT(expected.size(), 10u);
+    ASSERT_EQ(run.exec(std::string("graph ") + c.request + " --out plot.svg"), 0) << run.file("err.txt");
+    EXPECT_EQ(svgEvents(run.file("plot.svg")), expected);
+  }
+}
+
+TEST(GraphCommand, EveryFormatBySizeAndName) {
+  CommandRun run;
+  ASSERT_EQ(run.exec("graph --port 0307 --from 2026-04-15 --method faithful --size 390x700 --out phone.png "
+                     "--draught 2.5"), 0) << run.file("err.txt");
+  const std::string png = run.file("phone.png");
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  EXPECT_EQ(static_cast<unsigned char>(png[18]) * 256 + static_cast<unsigned char>(png[19]), 390);
+  ASSERT_EQ(run.exec("graph --port 0307 --from 2026-04-15 --method faithful --out a4.PDF --size 842x595"), 0);
+  EXPECT_EQ(run.file("a4.PDF").substr(0, 5), "%PDF-");
+}
+
+TEST(GraphCommand, BadInputIsOneLineAndNoFile) {
+  const char* cases[] = {
+      "graph --port 0307 --from 2026-04-15",                            // nothing to write
+      "graph --port 0307 --from 2026-04-15 --days 4 --screen out.png",  // the screen shows 1 to 3 days
+      "graph --port 0307 --from 2026-04-15 --window 7 --screen out.png",
+      "graph --port 0307 --from 2026-04-15 --daylight 3 --screen out.png",
+      "graph --port 0307 --from 2026-04-15 --draught 100 --screen out.png",
+      "graph --port 0307 --from 2026-04-15 --draught deep --screen out.png",
+      "graph --port 0307 --from 2026-04-15 --utc --screen out.png",
+      "graph --port 0307 --from 2026-04-15 --size 800x600 --screen out.png",
+      "graph --port 0307 --from 2026-04-15 --out out.jpg",
+      "graph --port 0307 --from 2026-04-15 --out out.svg --size 10x10",
+      "graph --port 0307 --from 2026-04-15 --out out.svg --size 800",
+      "graph --port 0307 --from 2026-04-15 --out out.svg --window 6",
+      "graph --port 0307 --from 2026-04-15 --out out.svg --days 367",
+      "graph --port 0307 --from 2026-02-30 --out out.svg",
+      "graph --port nowhere-at-all --from 2026-04-15 --out out.svg",
+      "graph --port 0307 --from 2026-04-15 --method exact --out out.svg",
+      "graph --port 0307 --from 2026-04-15 --out missing-folder/out.svg",
+  };
+  for (const char* c : cases) {
+    SCOPED_TRACE(c);
+    CommandRun run;
+    EXPECT_EQ(run.exec(c), 2);
+    const std::string err = run.file("err.txt");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_FALSE(run.exists("out.png") || run.exists("out.svg") || run.exists("out.jpg"));
+    EXPECT_EQ(run.file("out.txt"), "");
+  }
+}
+
+}  // namespace
