@@ -19,7 +19,9 @@ if (!out) throw new Error("usage: node export_stations.mjs OUT_FOLDER");
 fs.mkdirSync(out, { recursive: true });
 
 const MAX_PORTS = 400, MAX_COUNTRIES = 55, MAX_NUMBER = 9999;
-const DUPLICATE_KM = 1.0;
+// Two records of one gauge: similar names within a kilometre, or one name within a few (UHSLC's
+// positions are given to a hundredth of a degree or coarser).
+const DUPLICATE_KM = 1.0, SAME_NAME_KM = 5.0;
 const SOURCES = {
   noaa: "NOAA CO-OPS", ticon: "TICON-4", kartverket: "Kartverket",
 };
@@ -56,17 +58,23 @@ for (const s of inScope) {
   candidates.push(s);
 }
 
+// Names the source lost letters of, restored before any comparison of names.
+const sourceName = (s) => nameMends.get(s.id) ?? s.name;
+
 // --- The same gauge twice: a NOAA station and its TICON copy, or two TICON copies ---------------
 const normal = normalName;
 const sameName = (a, b) => {
-  const x = normal(a.name), y = normal(b.name);
+  const x = normal(sourceName(a)), y = normal(sourceName(b));
   return x === y || x.startsWith(y + " ") || y.startsWith(x + " ") || x.includes(" " + y) || y.includes(" " + x) ||
     x.split(" ")[0] === y.split(" ")[0];
 };
 const kept = [];
 const rank = (s) => (s.id.startsWith("noaa/") ? 2 : s.id.startsWith("kartverket/") ? 1 : 0) * 1000 + (s.quality?.score ?? 0);
 for (const s of [...candidates].sort((a, b) => rank(b) - rank(a))) {
-  const twin = kept.find((k) => !s.id.startsWith("noaa/") && distanceKm(k, s) <= DUPLICATE_KM && sameName(k, s));
+  const twin = !s.id.startsWith("noaa/") && kept.find((k) => {
+    const km = distanceKm(k, s);
+    return (km <= DUPLICATE_KM && sameName(k, s)) || (km <= SAME_NAME_KM && normal(sourceName(k)) === normal(sourceName(s)));
+  });
   if (twin) {
     const m = Math.round(distanceKm(twin, s) * 1000);
     report.duplicates.push({ kept: twin.id, keptName: twin.name, dropped: s.id, droppedName: s.name, metres: m });
@@ -126,9 +134,9 @@ for (const [dir, list] of byDirectory) {
   for (const group of groups.values()) {
     if (group.length < 2) continue;
     // The first of locality, region and source id that tells every port of the group apart.
-    const places = [(p) => p.s.locality, (p) => p.s.region, (p) => p.s.source.id];
+    const places = [(p) => p.country.name, (p) => p.s.locality, (p) => p.s.region, (p) => p.s.source.id];
     const tell = places.find((f) => new Set(group.map((p) => normal(f(p) ?? ""))).size === group.length &&
-      group.every((p) => f(p) && normal(f(p)) !== normal(p.name))) ?? places[2];
+      group.every((p) => f(p) && normal(f(p)) !== normal(p.name))) ?? places[3];
     for (const p of group) {
       const before = p.name;
       p.name = `${p.name} (${tell(p)})`;
@@ -178,6 +186,16 @@ fs.writeFileSync(path.join(here, "retired_numbers.csv"), "number,station,reason\
   .join("\n") + "\n");
 
 // --- The station files -------------------------------------------------------------------------
+// Constituent names whose plain reading would take another spectral line.  Kartverket's M(KS)2 is
+// M2 + K2 - S2 taken as the upper solar-anomaly line of M2 (Doodson 2 0 1 0 0 -1, the predictor's
+// definition); with the parentheses dropped it would read as MKS2 (29.066 degrees per hour), which
+// the same records also list.
+const CONSTITUENT_NAMES = { kartverket: { "M(KS)2": "H2" } };
+const constituentName = (source, name) => CONSTITUENT_NAMES[source]?.[name] ?? name;
+for (const [source, names] of Object.entries(CONSTITUENT_NAMES))
+  for (const [from, to] of Object.entries(names))
+    report.remarks.push({ id: `${source}/*`, name: "every record", what: `constituent ${from} read as ${to}, the MB2 line with the solar perigee` });
+
 const record = (p) => ({
   id: p.s.id,
   number: p.number,
@@ -199,7 +217,7 @@ const record = (p) => ({
   license_url: p.s.license.url,
   attribution: p.s.attribution,
   epoch: p.s.epoch ?? null,
-  constituents: p.s.harmonic_constituents.map((c) => ({ name: c.name, amplitude: c.amplitude, phase: c.phase })),
+  constituents: p.s.harmonic_constituents.map((c) => ({ name: constituentName(p.source, c.name), amplitude: c.amplitude, phase: c.phase })),
 });
 const pkg = JSON.parse(fs.readFileSync(path.join(here, "node_modules/@neaps/tide-database/package.json"), "utf8"));
 const database = `@neaps/tide-database ${pkg.version}`;
@@ -231,6 +249,9 @@ for (const [dir, list] of byDirectory)
 put(`Port numbers: ${assigned.size} in use, highest ${highest}; ${retired.length} retired (retired_numbers.csv), never given again`);
 put();
 put(`Default set (TIDEDATA): ${report.defaultSet.join("; ")}`);
+put();
+put(`The same gauge twice (${report.duplicates.length}): the first record kept, the second left out`);
+for (const d of report.duplicates) put(`  ${d.kept} (${d.keptName}) = ${d.dropped} (${d.droppedName}), ${d.metres} m apart`);
 put();
 put(`Mends (${report.mends.length}):`);
 for (const m of report.mends) put(`  ${m.id} (${m.name}): ${m.what}`);
