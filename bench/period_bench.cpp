@@ -1,6 +1,6 @@
 // Timing of the period prediction for San Francisco from the bundled data: a year and a century
 // of high and low waters and a year of 10-minute heights by the precise method, and the
-// screens' method over the same periods for comparison.
+// screens' method over the same periods for comparison, and a century's whole forecast.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "engine/calendar.h"
 #include "engine/period_prediction.h"
+#include "forecast/make_forecast.h"
 #include "portdata/constituent_file.h"
 #include "portdata/harmonic_record.h"
 #include "portdata/port_list.h"
@@ -67,6 +68,24 @@ void predict(benchmark::State& state, int days, bool heights, EngineOptions opti
   state.counters["events"] = static_cast<double>(events);
 }
 
+// The whole forecast record of a century: events and every day's almanac, on civil time.
+void PreciseCenturyForecast(benchmark::State& state) {
+  const Port& port = sanFrancisco();
+  forecast::PortInfo info;
+  info.latitude = 37.8067;
+  info.longitude = -122.465;
+  info.zoneMinutesEast = -480;
+  info.timezone = "America/Los_Angeles";
+  forecast::Request request;
+  request.from = {2026, 1, 1};
+  request.days = 36525;
+  request.clock = forecast::Clock::Local;
+  for (auto _ : state) {
+    const forecast::Forecast f = forecast::makeForecast(port.table, port.harmonics, info, request);
+    benchmark::DoNotOptimize(f.events.data());
+  }
+}
+
 void PreciseYearOfEvents(benchmark::State& s) { predict(s, 365, false, EngineOptions::precise()); }
 void PreciseCenturyOfEvents(benchmark::State& s) { predict(s, 36525, false, EngineOptions::precise()); }
 void PreciseYearOfHeightsAndEvents(benchmark::State& s) { predict(s, 365, true, EngineOptions::precise()); }
@@ -78,5 +97,6 @@ void FaithfulCenturyOfEvents(benchmark::State& s) { predict(s, 36525, false, Eng
 BENCHMARK(PreciseYearOfEvents)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreciseCenturyOfEvents)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreciseYearOfHeightsAndEvents)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreciseCenturyForecast)->Unit(benchmark::kMillisecond);
 BENCHMARK(FaithfulYearOfEvents)->Unit(benchmark::kMillisecond);
 BENCHMARK(FaithfulCenturyOfEvents)->Unit(benchmark::kMillisecond);
