@@ -68,7 +68,9 @@ TEST(TurningPoints, EveryOneToTheSecondIncludingDoubleHighWaters) {
         closest = std::min(closest, found[i].minute - found[i - 1].minute);
       }
     }
-    if (overtide > 0.4) EXPECT_LT(closest, 32) << "the case must have turning points inside one search step";
+    if (overtide > 0.4) {
+      EXPECT_LT(closest, 32) << "the case must have turning points inside one search step";
+    }
   }
 }
 
