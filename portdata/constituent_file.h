@@ -8,7 +8,8 @@
 namespace portdata {
 
 // Reads the 250 records (anything after them is not read) and computes each speed from its
-// argument code.  DosError when the file holds fewer records.
+// argument code.  DosError when the file holds fewer records (InputPastEnd) or a code holds a
+// character other than the code letters A..Z (IllegalArgument).
 engine::ConstituentTable readConstituentRecords(platform::InputFile& file);
 
 // The constituent table of a data directory: reads directory + "\XD.DAT".  DosError when the

@@ -43,6 +43,8 @@ std::string FieldReader::readText() {
     file_.readByte();
     while (!file_.atEnd() && file_.peek() != '"' && !isLineEnd(file_.peek()))
       value.push_back(static_cast<char>(file_.readByte()));
+    // A file that ends before the closing mark was cut inside the field.
+    if (file_.atEnd()) throw platform::DosError(err::InputPastEnd);
     while (!atSeparator()) file_.readByte();  // the closing mark and whatever follows it
   } else {
     while (!atSeparator()) value.push_back(static_cast<char>(file_.readByte()));

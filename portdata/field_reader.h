@@ -9,7 +9,8 @@
 // optional exponent (E or e), with blanks around it skipped; blank lines before a number are
 // skipped too.  Blanks are spaces and tabs.
 //
-// Failures are DosErrors: reading a field when the file has no more bytes is InputPastEnd (62);
+// Failures are DosErrors: reading a field when the file has no more bytes, or a file that ends
+// inside a quoted text before its closing mark, is InputPastEnd (62);
 // a number field that holds anything else than one number (empty, letters, "12abc", a value
 // too large for a real) is BadNumber (13).
 #include <string>

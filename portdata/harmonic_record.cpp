@@ -12,6 +12,9 @@ namespace {
 
 constexpr int HeaderNumbers = 13;  // country code .. eventCount
 
+// No tide has a mean level or an amplitude beyond this; larger values are damage.
+constexpr double MaxTideMetres = 100;
+
 class RecordReader {
  public:
   RecordReader(platform::InputFile& file, double scale, double textOffset)
@@ -19,6 +22,19 @@ class RecordReader {
 
   double plain() { return file_.readDouble(); }
   double scaled() { return file_.readDouble() / scale_; }
+
+  // A field of the chosen record: damage (not a finite number) is refused before it is stored.
+  double finite() {
+    const double v = scaled();
+    if (!std::isfinite(v)) throw platform::DosError(err::IllegalArgument);
+    return v;
+  }
+  // A height field, in millimetres in the file, in metres here.
+  double metres() {
+    const double v = finite() / 1000;
+    if (std::fabs(v) > MaxTideMetres) throw platform::DosError(err::IllegalArgument);
+    return v;
+  }
 
   // The text length and the port number text, its third character restored.
   std::string numberText() {
@@ -60,13 +76,13 @@ bool isConstituentNumber(double k) {
 
 void readChosenRecord(RecordReader& reader, PortHeader& header, engine::HarmonicSet& set) {
   reader.numberText();
-  header.countryCode = reader.scaled();
+  header.countryCode = reader.finite();
   if (header.countryCode == 0) header.countryCode = 1;
-  header.latitude = reader.scaled();
-  header.longitude = reader.scaled();
-  header.timeZone = reader.scaled();
-  set.heightMeanLevel = reader.scaled() / 1000;
-  set.eventMeanLevel = reader.scaled() / 1000;
+  header.latitude = reader.finite();
+  header.longitude = reader.finite();
+  header.timeZone = reader.finite();
+  set.heightMeanLevel = reader.metres();
+  set.eventMeanLevel = reader.metres();
   for (int i = 0; i < 5; ++i) reader.scaled();  // reserved
   const double heightCount = reader.scaled();
   const double eventCount = reader.scaled();
@@ -77,12 +93,12 @@ void readChosenRecord(RecordReader& reader, PortHeader& header, engine::Harmonic
     for (double i = 1; i <= count; ++i) {
       const double k = reader.plain();
       const bool valid = isConstituentNumber(k);
-      const double a = reader.scaled() / 1000;
+      const double a = reader.metres();
       if (valid) {
         amplitude.at(k) = a;
         if (copyToEvents) set.eventAmplitude.at(k) = a;
       }
-      const double p = reader.scaled() / 10;
+      const double p = reader.finite() / 10;
       if (valid) {
         phase.at(k) = p;
         if (copyToEvents) set.eventPhase.at(k) = p;

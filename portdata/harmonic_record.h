@@ -41,7 +41,9 @@ enum class HarmonicRecordStatus {
 // field that cannot be read ends the reading: the header fields not reached keep their previous
 // values and the constants not reached are left as they are (the caller clears them first).
 // Constituent numbers outside 1..250 are passed over; a constituent listed twice keeps its last
-// values.  A damaged file is a status, never an exception.
+// values.  A field of the chosen record that is not a finite number, or a mean level or an
+// amplitude beyond 100 m, makes the record Incomplete like a cut (it is not stored).  A damaged
+// file is a status, never an exception.
 HarmonicRecordStatus readHarmonicRecord(platform::InputFile& file, double portIndex, PortHeader& header,
                                         engine::HarmonicSet& set,
                                         const std::function<void(const std::string&)>& recordPassed = {});

@@ -22,14 +22,14 @@ int errorOf(const std::function<void()>& read) {
 
 TEST(ConstituentFile, ReadsTheCodesAndComputesSpeeds) {
   auto records = portdata_test::constituents();
-  records[249] = {"CAZZZZB", "NODAL250"};
+  records[249] = {"CAZZZZB", "NODALXYZ"};
   auto file = inputOf(datafiles::constituentFileText(records) + "\"EXTRA\",\"IGNORED\"\r\n");
   const auto table = portdata::readConstituentRecords(file);
   EXPECT_EQ(table.doodsonCode[2], "BZZZZZZ");
   EXPECT_EQ(table.nodalCode[2], "BBBBBBBB");
   EXPECT_NEAR(table.speed[2], 0.4830684, 1e-9);  // 28.984104 degrees an hour
   EXPECT_EQ(table.speed[1], 0);                   // seven Z
-  EXPECT_EQ(table.nodalCode[250], "NODAL250");
+  EXPECT_EQ(table.nodalCode[250], "NODALXYZ");
   EXPECT_NEAR(table.speed[250], (3 * 14.492052 + 0.549017) / 60, 1e-12);  // the seventh letter counts nothing
 }
 
@@ -38,6 +38,19 @@ TEST(ConstituentFile, FewerThan250RecordsIsAnError) {
   records.resize(249);
   auto file = inputOf(datafiles::constituentFileText(records));
   EXPECT_EQ(errorOf([&] { portdata::readConstituentRecords(file); }), err::InputPastEnd);
+}
+
+TEST(ConstituentFile, ACodeOutsideTheCodeLettersIsAnError) {
+  // Byte 255 in a nodal code raised a factor to the 165th power: heights of 1e60 m.
+  for (const std::string bad : {"ZZZZZZZ\xff", "ZZZZZZz", "ZZZ ZZZ", "ZZZZZZ1", "ZZ@ZZZZ", "ZZZZZZ["}) {
+    SCOPED_TRACE(bad);
+    for (const bool inNodal : {false, true}) {
+      auto records = portdata_test::constituents();
+      (inNodal ? records[40].nodalCode : records[40].doodsonCode) = bad;
+      auto file = inputOf(datafiles::constituentFileText(records));
+      EXPECT_EQ(errorOf([&] { portdata::readConstituentRecords(file); }), err::IllegalArgument);
+    }
+  }
 }
 
 TEST(CountryFile, ReadsCodesAndNames) {

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NumberForms", " -12.5 , +7, .5, 3., 1E3, 2.5e-1,-0\r\n",
                  {-12.5, 7.0, 0.5, 3.0, 1000.0, 0.25, 0.0}},
         ReadCase{"BlankLinesBeforeNumber", "\r\n\r\n  42\r\n", {42.0}},
-        ReadCase{"NumberAtEndOfFile", "5", {5.0}}),
+        ReadCase{"NumberAtEndOfFile", "5", {5.0}},
+        ReadCase{"ClosingMarkAtEndOfFile", "\"ab\",\"cd\"", {std::string("ab"), std::string("cd")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ErrorCase {
@@ -82,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, FieldReaderFails,
     testing::Values(ErrorCase{"TextPastEnd", "a,b\r\n", 2, false, platform::err::InputPastEnd},
                     ErrorCase{"TextInEmptyFile", "", 0, false, platform::err::InputPastEnd},
+                    ErrorCase{"CutInsideLastQuotedText", "\"ab\",\"cd", 1, false, platform::err::InputPastEnd},
+                    ErrorCase{"CutAfterOpeningMark", "\"ab\",\"", 1, false, platform::err::InputPastEnd},
                     ErrorCase{"NumberPastEnd", "a\r\n  \r\n", 1, true, platform::err::InputPastEnd},
                     ErrorCase{"Letters", "abc,1", 0, true, platform::err::BadNumber},
                     ErrorCase{"TrailingLetters", "12abc,1", 0, true, platform::err::BadNumber},

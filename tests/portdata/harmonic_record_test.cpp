@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -124,6 +125,47 @@ TEST(HarmonicRecord, MissingAndCutShortRecords) {
   EXPECT_DOUBLE_EQ(inTriples.set.heightAmplitude[52], 6.5);
   EXPECT_DOUBLE_EQ(inTriples.set.heightAmplitude[20], 0.3);
   EXPECT_EQ(inTriples.set.heightPhase[20], 0);
+}
+
+TEST(HarmonicRecord, ValuesNoTideCanHaveAreRefused) {
+  // Heights of 1e20 m and more made the graph's scale search run for ever.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    void (*damage)(datafiles::PortConstants&, double);
+    double value;
+    bool refused;
+  } cases[] = {
+      {"height mean level 1e20 m", [](auto& c, double v) { c.heightMeanLevelMm = v; }, 1e23, true},
+      {"height mean level inf", [](auto& c, double v) { c.heightMeanLevelMm = v; }, inf, true},
+      {"event mean level -1e300 mm", [](auto& c, double v) { c.eventMeanLevelMm = v; }, -1e300, true},
+      {"amplitude NaN", [](auto& c, double v) { c.heights[1].amplitudeMm = v; }, nan, true},
+      {"amplitude just over 100 m", [](auto& c, double v) { c.heights[1].amplitudeMm = v; }, 100001, true},
+      {"amplitude of 100 m", [](auto& c, double v) { c.heights[1].amplitudeMm = v; }, 100000, false},
+      {"amplitude -100 m", [](auto& c, double v) { c.heights[1].amplitudeMm = v; }, -100000, false},
+      {"event amplitude inf", [](auto& c, double v) { c.events = {{52, v, 0}}; }, inf, true},
+      {"amplitude of a constituent passed over", [](auto& c, double v) { c.heights[1] = {300, v, 0}; }, 1e20, true},
+      {"phase NaN", [](auto& c, double v) { c.heights[1].phaseTenths = v; }, nan, true},
+      {"latitude NaN", [](auto& c, double v) { c.latitude = v; }, nan, true},
+      {"time zone inf", [](auto& c, double v) { c.timeZone = v; }, inf, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto c = plainPort();
+    k.damage(c, k.value);
+    const auto r = load(datafiles::harmonicRecordBytes(c), 1);
+    EXPECT_EQ(r.status, k.refused ? HarmonicRecordStatus::Incomplete : HarmonicRecordStatus::Complete);
+    // Nothing refused is stored.
+    for (double a : {r.set.heightMeanLevel, r.set.eventMeanLevel, r.set.heightAmplitude[20], r.set.heightPhase[20],
+                     r.header.latitude, r.header.timeZone})
+      EXPECT_TRUE(std::isfinite(a) && std::fabs(a) <= 3345);
+  }
+  // The same damage in a record passed over does not matter.
+  auto damaged = plainPort();
+  damaged.heightMeanLevelMm = inf;
+  const auto r = load(datafiles::harmonicRecordBytes(damaged) + datafiles::harmonicRecordBytes(plainPort()), 2);
+  EXPECT_EQ(r.status, HarmonicRecordStatus::Complete);
 }
 
 TEST(HarmonicRecord, HugeCountsAndLengthsEndAtTheFileEnd) {
