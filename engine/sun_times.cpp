@@ -7,6 +7,17 @@
 
 namespace engine {
 
+namespace {
+
+// Signed hours x 100 + minutes as hours: -530 is -5.5.
+double zoneHours(double timeZone) {
+  const double magnitude = std::fabs(timeZone);
+  const double hours = std::floor(magnitude / 100) + std::fmod(magnitude, 100) / 60;
+  return timeZone < 0 ? -hours : hours;
+}
+
+}  // namespace
+
 std::optional<double> sunEventTime(double n, double longitude, double latitude, double evening, double zenith,
                                    double timeZone) {
   const double r = 3.14159265359 / 180;
@@ -34,7 +45,7 @@ std::optional<double> sunEventTime(double n, double longitude, double latitude, 
   h = h * 24 / 360;
   // 0.06571 and 6.622 as held in single precision.
   const double localMeanTime = h + ra - 0.06571000069379807 * t - 6.622000217437744;
-  return floorMod(localMeanTime - lngHour - timeZone / 100, 24);
+  return floorMod(localMeanTime - lngHour - zoneHours(timeZone), 24);
 }
 
 bool computeSunTimes(double dayNumber, double dayOfYear, double leapYear, double latitude, double longitude,

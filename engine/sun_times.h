@@ -12,7 +12,7 @@ inline constexpr double TwilightZenith = 102;          // degrees: nautical twil
 
 // Zone time in hours, [0, 24), of the event on day of year n, or nothing when the Sun does not
 // reach that zenith that day.  Longitude and latitude are signed degrees x 100 + minutes (north
-// and east positive), timeZone signed hours x 100 + minutes.
+// and east positive), timeZone signed hours x 100 + minutes (-530 is five and a half hours).
 std::optional<double> sunEventTime(double n, double longitude, double latitude, double evening, double zenith,
                                    double timeZone);
 

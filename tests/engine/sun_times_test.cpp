@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/calendar.h"
 
 namespace engine {
@@ -33,6 +35,19 @@ TEST(SunEventTime, AlmanacTimesToFourDecimals) {
   // 50.00 N 5.30 W, one hour ahead of GMT.
   EXPECT_NEAR(timeOf(172, -530, 5000, Morning, SunriseZenith, 100), 3.1951, 0.00005);
   EXPECT_NEAR(timeOf(172, -530, 5000, Evening, SunriseZenith, 100), 19.5675, 0.00005);
+}
+
+TEST(SunEventTime, ZoneMinutesAreMinutes) {
+  // Half-hour and 45-minute zones: -530 is five and a half hours, not 5.30 hours.
+  const double atGmt = timeOf(172, 0, 5130, Morning, SunriseZenith, 0);
+  const struct {
+    double zone, hours;
+  } cases[] = {{100, 1}, {530, 5.5}, {-530, -5.5}, {545, 5.75}, {-930, -9.5}, {1245, 12.75}, {-45, -0.75}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zone);
+    double expected = std::fmod(atGmt - c.hours + 48, 24);
+    EXPECT_NEAR(timeOf(172, 0, 5130, Morning, SunriseZenith, c.zone), expected, 1e-9);
+  }
 }
 
 TEST(SunEventTime, MidsummerTwilightNeverEndsAt64North) {
