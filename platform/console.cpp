@@ -149,7 +149,12 @@ void Console::keyPressed(const KeyPress& key) {
     if (trapSink_) trapSink_(key.trapCode);
     return;
   }
-  if (!key.chars.empty()) keyQueue_.push_back(key.chars);
+  if (key.chars.empty()) return;
+  if (keyQueue_.size() >= KeyBufferSize) {
+    beep();
+    return;
+  }
+  keyQueue_.push_back(key.chars);
 }
 
 std::string Console::readKey() {
@@ -183,14 +188,14 @@ std::string Console::waitKey() {
 std::string Console::readLine() {
   printText("? ", Ending::Stay);
   std::string line;
-  // The cell before the cursor: typed text runs on across rows, so stepping back may cross one.
+  struct LineInput {
+    bool& active;
+    explicit LineInput(bool& flag) : active(flag) { active = true; }
+    ~LineInput() { active = false; }
+  } shown(lineInput_);
+  // Typed text stays on its row, so the cell before the cursor is on it too.
   auto stepBack = [this] {
-    if (column_ > 1) {
-      --column_;
-    } else if (row_ > 1) {
-      --row_;
-      column_ = TextColumns;
-    }
+    --column_;
     eraseCell(row_, column_);
   };
   for (;;) {
@@ -204,6 +209,11 @@ std::string Console::readLine() {
     } else if (key == "\x1b") {
       for (; !line.empty(); line.pop_back()) stepBack();
     } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32) {
+      // The text stops at the end of its row instead of running over the frame.
+      if (column_ > TextColumns) {
+        beep();
+        continue;
+      }
       line += key;
       putChar(static_cast<unsigned char>(key[0]));
     }

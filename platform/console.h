@@ -28,6 +28,11 @@ inline constexpr int TextRows = 30;
 inline constexpr int TextColumns = 80;
 inline constexpr int CellWidth = 8;
 inline constexpr int CellHeight = 16;
+// A PC's keyboard buffer holds 15 keys; one more is refused with a beep.
+inline constexpr std::size_t KeyBufferSize = 15;
+// The beep of a refused key: 800 Hz for a quarter of a second.
+inline constexpr double BeepHertz = 800;
+inline constexpr double BeepTicks = 4.55;
 
 struct Rgb6 {
   int red = 0, green = 0, blue = 0;  // levels 0..63
@@ -130,8 +135,17 @@ class Console {
   void busy() { frontend_.busy(*this); }
   // Line input: prints "? ", echoes typed characters in the current colour, BACKSPACE erases
   // the last one, ESC the whole line, ENTER ends the line (the cursor goes to the next row,
-  // column 1).  Extended keys are ignored; armed keys still go to their trap.
+  // column 1).  A character that would not fit on the row is refused with a beep.  Extended
+  // keys are ignored; armed keys still go to their trap.
   std::string readLine();
+  // True while readLine waits for keys: the window then shows a text cursor at the cursor.
+  bool lineInputActive() const { return lineInput_; }
+  // Drops the keys waiting in the buffer (typed ahead while a menu waited).
+  void flushKeys() { keyQueue_.clear(); }
+  // Room left in the keyboard buffer.
+  std::size_t keyBufferRoom() const { return KeyBufferSize - keyQueue_.size(); }
+  // The beep of a refused key.
+  void beep() { tone(BeepHertz, BeepTicks); }
   // Waits until readKey gives a key and returns it.
   std::string waitKey();
 
@@ -157,7 +171,8 @@ class Console {
   bool screenChanged() const { return changed_; }
   void markPresented() { changed_ = false; }
 
-  // Frontends deliver key presses here.
+  // Frontends deliver key presses here.  An armed key goes to its trap; a key with no
+  // characters is dropped; a key that finds the buffer full is refused with a beep.
   void keyPressed(const KeyPress& key);
 
  private:
@@ -192,6 +207,7 @@ class Console {
   Sense sense_ = Sense::Screen;
 
   std::deque<std::string> keyQueue_;
+  bool lineInput_ = false;
   std::array<bool, 15> armed_{};
   std::function<void(int)> trapSink_;
 };

@@ -9,7 +9,18 @@ namespace platform {
 HeadlessFrontend::HeadlessFrontend(std::vector<KeyToken> script, std::filesystem::path snapDirectory)
     : script_(std::move(script)), snapDirectory_(std::move(snapDirectory)) {}
 
+void HeadlessFrontend::pollEvents(Console& console) {
+  std::size_t typed = 0;
+  while (typed < typing_.size() && console.keyBufferRoom() > 0)
+    console.keyPressed({std::string(1, typing_[typed++]), 0});
+  typing_.erase(0, typed);
+}
+
 void HeadlessFrontend::waitForInput(Console& console) {
+  if (!typing_.empty()) {
+    pollEvents(console);
+    return;
+  }
   for (;;) {
     if (next_ == script_.size()) throw StopProgram{"key script used up"};
     const KeyToken& token = script_[next_++];
@@ -25,7 +36,8 @@ void HeadlessFrontend::waitForInput(Console& console) {
         console.keyPressed(token.key);
         return;
       case KeyToken::Kind::Text:
-        for (char c : token.text) console.keyPressed({std::string(1, c), 0});
+        typing_ = token.text;
+        pollEvents(console);
         return;
     }
   }

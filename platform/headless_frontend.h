@@ -2,7 +2,8 @@
 // The headless frontend: no window, keys from a script.  Each time the program waits for
 // input the next token is delivered (a key as one key press, a quoted text as one key press
 // per character, a snapshot taken on the way); when the script is used up it throws
-// StopProgram.  Screen tests drive the console through it.
+// StopProgram.  A text longer than the keyboard buffer is typed on as the program reads it,
+// the way a fast typist's keys would wait.  Screen tests drive the console through it.
 #include <filesystem>
 #include <vector>
 
@@ -21,7 +22,7 @@ class HeadlessFrontend : public Frontend {
 
   bool openDisplay() override { return displayAvailable_; }
   void present(Console&) override {}
-  void pollEvents(Console&) override {}
+  void pollEvents(Console& console) override;
   void waitForInput(Console& console) override;
   void tone(double hertz, double seconds) override { tones_.push_back({hertz, seconds}); }
 
@@ -36,6 +37,7 @@ class HeadlessFrontend : public Frontend {
   std::filesystem::path snapDirectory_;
   int snapCount_ = 0;
   std::vector<Tone> tones_;
+  std::string typing_;  // what is left of a text token once the keyboard buffer was full
   bool displayAvailable_ = true;
 };
 

@@ -14,9 +14,11 @@ namespace key = platform::keycode;
 
 namespace {
 
-// The console's key trap sets pendingKey while idle() waits.
+// The console's key trap sets pendingKey while idle() waits.  Characters typed meanwhile are
+// dropped: they were meant for no screen, and the next one must not take them as answers.
 void waitForTrappedKey(Machine& machine, const SessionState& state) {
   while (state.pendingKey == 0) machine.console.idle();
+  machine.console.flushKeys();
 }
 
 void printStatusPanel(platform::Console& con, const SessionState& state) {

@@ -47,12 +47,32 @@ TEST_F(ConsoleTest, ReadLineEchoesAndEdits) {
   EXPECT_EQ(console.cursorColumn(), 1);
 }
 
-TEST_F(ConsoleTest, ReadLineBackspaceCrossesAWrappedRow) {
-  script("\"0123456789\" BACKSPACE BACKSPACE ENTER");
+// Typed text ran on over the frame into the next row.
+TEST_F(ConsoleTest, ReadLineStopsAtTheEndOfItsRowWithABeep) {
+  script("\"0123456789\" BACKSPACE BACKSPACE \"ab\" ENTER");
   console.locate(5, 70);
-  EXPECT_EQ(console.readLine(), "01234567");
-  EXPECT_EQ(textAt(5, 70, 11), "? 01234567 ");
+  EXPECT_EQ(console.readLine(), "0123456ab");
+  EXPECT_EQ(textAt(5, 70, 11), "? 0123456ab");
   EXPECT_EQ(console.rowText(6), std::string(80, ' '));
+  ASSERT_EQ(frontend.tones().size(), 1u);  // for the "9" that did not fit
+  EXPECT_EQ(frontend.tones()[0].hertz, platform::BeepHertz);
+}
+
+TEST_F(ConsoleTest, TheKeyBufferHoldsFifteenKeys) {
+  for (int i = 0; i < 16; ++i) console.keyPressed({std::string(1, static_cast<char>('a' + i)), 0});
+  EXPECT_EQ(frontend.tones().size(), 1u);  // the sixteenth is refused with a beep
+  std::string read;
+  for (std::string k; !(k = console.readKey()).empty();) read += k;
+  EXPECT_EQ(read, "abcdefghijklmno");
+  console.keyPressed({"x", 0});
+  console.flushKeys();
+  EXPECT_EQ(console.readKey(), "");
+
+  // A scripted text longer than the buffer is typed on as the program reads it.
+  script("\"C:\\A LONG DIRECTORY NAME\" ENTER");
+  console.locate(1, 1);
+  EXPECT_EQ(console.readLine(), "C:\\A LONG DIRECTORY NAME");
+  EXPECT_TRUE(frontend.tones().empty());
 }
 
 TEST(KeyScript, NamedKeysGiveTheirCharactersAndTrapCodes) {

@@ -132,3 +132,17 @@ TEST(MainMenu, HeightsErrorReturnsToTheMenuLoop) {
   runMenu(h, a);
   EXPECT_EQ(runs, 2);
 }
+
+// Typed ahead at the menu, "y" answered the first question of F1 (and a "q" later ended the
+// program): keys typed while the menu waits are dropped when a function starts.
+TEST(MainMenu, KeysTypedWhileTheMenuWaitsAreDroppedWhenAFunctionStarts) {
+  std::vector<std::string> seen;
+  Counts c;
+  shell::Activities a = countingActivities(c);
+  a.selectInputData = [&](shell::Machine& m, shell::SessionState&) {
+    seen.push_back(m.console.waitKey());
+  };
+  ScreenHarness h("\"yq\" F1 n");
+  runMenu(h, a);
+  EXPECT_EQ(seen, (std::vector<std::string>{"n"}));
+}
