@@ -17,8 +17,7 @@
 #include "commands/port_choice.h"
 #include "forecast/make_forecast.h"
 #include "forecast/time_format.h"
-#include "plot/plot_file.h"
-#include "plot/tide_table_pdf.h"
+#include "plot/pictures_module.h"
 
 namespace commands {
 
@@ -126,7 +125,9 @@ void writePlot(const GraphOptions& o, const forecast::PortInfo& port, const fore
   } catch (const std::exception& e) {
     throw CommandError(e.what());
   }
-  writeWhole(*o.out, [&](const std::string& file) { writeBytes(file, plot::renderTidePlot(f, *format, options)); });
+  // A module that cannot be loaded is the installation's fault, not the input's.
+  const plot::PictureWriters& writers = plot::loadPictureWriters();
+  writeWhole(*o.out, [&](const std::string& file) { writeBytes(file, writers.tidePlot(f, *format, options)); });
 }
 
 }  // namespace
@@ -175,7 +176,7 @@ void runGraphCommand(const GraphOptions& o, Environment& env) {
 }
 
 std::string tideTablePdf(const forecast::Forecast& f, const std::string& paper) {
-  return plot::renderTideTablePdf(f, paper == "letter" ? plot::Paper::Letter : plot::Paper::A4);
+  return plot::loadPictureWriters().tideTablePdf(f, paper == "letter" ? plot::Paper::Letter : plot::Paper::A4);
 }
 
 }  // namespace commands

@@ -4,8 +4,6 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 #include "plot/cairo_output.h"
@@ -74,15 +72,6 @@ std::string pdfBytes(const forecast::Forecast& f, const PlotOptions& options) {
 }
 
 }  // namespace
-
-std::optional<PlotFormat> plotFormatFor(const std::filesystem::path& file) {
-  std::string ext = file.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (ext == ".svg") return PlotFormat::Svg;
-  if (ext == ".png") return PlotFormat::Png;
-  if (ext == ".pdf") return PlotFormat::Pdf;
-  return std::nullopt;
-}
 
 std::string renderTidePlot(const forecast::Forecast& f, PlotFormat format, const PlotOptions& options) {
   switch (format) {

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "forecast/forecast.h"
+#include "plot/tide_table_paper.h"
 
 namespace plot {
-
-enum class Paper { A4, Letter };
 
 // The bytes of the PDF.  Throws std::runtime_error when cairo fails.
 std::string renderTideTablePdf(const forecast::Forecast& f, Paper paper);
