@@ -30,6 +30,9 @@ void checkRequest(const Request& r) {
     throw std::invalid_argument("the number of days must be 1 to " + std::to_string(MaxDays));
   if (r.wantHeights && (r.stepMinutes < 1 || r.stepMinutes > MaxStepMinutes))
     throw std::invalid_argument("the height step must be 1 to " + std::to_string(MaxStepMinutes) + " minutes");
+  if (r.wantHeights && static_cast<long long>(r.days) * 1440 / r.stepMinutes > MaxHeightSamples)
+    throw std::invalid_argument("more than " + std::to_string(MaxHeightSamples / 1'000'000) +
+                                " million heights: take a longer step or a shorter period");
   if (r.from.year < 1 || r.from.year > 9999 || r.from.month < 1 || r.from.month > 12 || r.from.day < 1 ||
       dateOf(dayNumberOf(r.from)) != r.from)
     throw std::invalid_argument("no such date");

@@ -148,6 +148,16 @@ TEST(MakeForecast, RejectsRequestsOutOfRange) {
   EXPECT_THROW(forecastFor(port, {2026, 1, 1}, MaxDays + 1, Clock::Zone), std::invalid_argument);
   EXPECT_THROW(forecastFor(port, {2026, 2, 29}, 1, Clock::Zone), std::invalid_argument);
   EXPECT_THROW(forecastFor(port, {2026, 13, 1}, 1, Clock::Zone), std::invalid_argument);
+  Request r;
+  r.from = {2026, 1, 1};
+  r.days = MaxDays;
+  r.wantHeights = true;
+  r.stepMinutes = 1;  // 52 million heights
+  const auto harmonics = bundledPort(bundledPortNamed(port.name)).harmonics;
+  EXPECT_THROW(makeForecast(bundledConstituents(), harmonics, port, r), std::invalid_argument);
+  r.stepMinutes = 0;
+  r.days = 1;
+  EXPECT_THROW(makeForecast(bundledConstituents(), harmonics, port, r), std::invalid_argument);
 }
 
 }  // namespace
