@@ -5,12 +5,13 @@
 
 #include "forecast/clock.h"
 #include "forecast/forecast.h"
+#include "shell/units.h"
 
 namespace forecast {
 
 // The international foot.  The faithful method keeps the screens' factor so that its feet are
 // the screens' feet too.
-inline constexpr double MetresPerFoot = 0.3048;
+using shell::MetresPerFoot;
 
 inline constexpr const char* NotForNavigation =
     "NOT FOR NAVIGATION: computed from harmonic constants and astronomical theory, not an official "
