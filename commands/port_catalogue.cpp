@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -34,21 +35,26 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The folder's entry whose name is `name` regardless of case.
-std::optional<fs::path> entryNamed(const fs::path& folder, const std::string& name) {
+// What a folder holds: its files by upper-case name, and its folders.  Listed once, since a
+// drive may hold many directories and every command looks through them.
+struct Listing {
+  std::map<std::string, fs::path> files;
+  std::vector<fs::path> folders;
+};
+
+Listing listingOf(const fs::path& folder) {
+  Listing listing;
   std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (platform::upperAscii(it->path().filename().string()) == name) return it->path();
-  return std::nullopt;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError)) listing.files.emplace(platform::upperAscii(it->path().filename().string()), it->path());
+    else if (it->is_directory(typeError) && !it->is_symlink(typeError)) listing.folders.push_back(it->path());
+  }
+  return listing;
 }
 
-bool isDataDirectory(const fs::path& folder) {
-  std::error_code ec;
-  for (const char* name : {"PD.DAT", "HC.DAT", "XD.DAT"}) {
-    const auto file = entryNamed(folder, name);
-    if (!file || !fs::is_regular_file(*file, ec)) return false;
-  }
-  return true;
+bool isDataDirectory(const Listing& listing) {
+  return listing.files.count("PD.DAT") && listing.files.count("HC.DAT") && listing.files.count("XD.DAT");
 }
 
 std::string dosErrorText(const platform::DosError& e) {
@@ -122,35 +128,40 @@ std::vector<forecast::PortInfo> portsFromDataFiles(const platform::DosFileSystem
   return ports;
 }
 
-std::vector<forecast::PortInfo> portsOf(const platform::DosFileSystem& files, const fs::path& folder,
+std::vector<forecast::PortInfo> portsOf(const platform::DosFileSystem& files, const Listing& listing,
                                         const std::string& directory) {
-  if (const auto index = entryNamed(folder, std::string(portdata::PortIndexFileName))) {
-    try {
-      return portdata::readPortIndex(*index, directory);
-    } catch (const portdata::PortIndexError& e) {
-      throw CommandError(std::string("the port index ") + e.what());
-    }
+  const auto index = listing.files.find(std::string(portdata::PortIndexFileName));
+  if (index == listing.files.end()) return portsFromDataFiles(files, directory);
+  try {
+    return portdata::readPortIndex(index->second, directory);
+  } catch (const portdata::PortIndexError& e) {
+    throw CommandError(std::string("the port index ") + e.what());
   }
-  return portsFromDataFiles(files, directory);
 }
 
-// Data directories under `root`, as paths relative to it, sorted by name.
-std::vector<fs::path> dataDirectoriesUnder(const fs::path& root) {
-  std::vector<fs::path> found;
+struct FoundDirectory {
+  fs::path relative;  // to the folder searched
+  Listing listing;
+};
+
+// Data directories under `root`, sorted by name; a data directory is not searched further.
+std::vector<FoundDirectory> dataDirectoriesUnder(const fs::path& root) {
+  std::vector<FoundDirectory> found;
   std::vector<std::pair<fs::path, int>> pending{{fs::path(), 0}};
   int searched = 0;
   while (!pending.empty() && searched < MaxFoldersSearched) {
     const auto [relative, depth] = pending.back();
     pending.pop_back();
     ++searched;
-    const fs::path folder = root / relative;
-    if (!relative.empty() && isDataDirectory(folder)) found.push_back(relative);
-    if (depth == SearchDepth) continue;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-      if (it->is_directory(ec) && !it->is_symlink(ec)) pending.emplace_back(relative / it->path().filename(), depth + 1);
+    Listing listing = listingOf(root / relative);
+    if (!relative.empty() && isDataDirectory(listing)) {
+      found.push_back({relative, std::move(listing)});
+      continue;
+    }
+    if (depth < SearchDepth)
+      for (const fs::path& folder : listing.folders) pending.emplace_back(relative / folder.filename(), depth + 1);
   }
-  std::sort(found.begin(), found.end());
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.relative < b.relative; });
   return found;
 }
 
@@ -165,17 +176,18 @@ std::string dosDirectory(const fs::path& relative) {
 std::vector<forecast::PortInfo> driveCatalogue(const platform::DosFileSystem& files, const DataPlaces& places) {
   std::vector<forecast::PortInfo> ports;
   std::set<std::string> names;
-  for (const fs::path& relative : dataDirectoriesUnder(places.driveC)) {
-    names.insert(platform::upperAscii(relative.string()));
-    auto more = portsOf(files, places.driveC / relative, dosDirectory(relative));
-    ports.insert(ports.end(), more.begin(), more.end());
+  for (const FoundDirectory& d : dataDirectoriesUnder(places.driveC)) {
+    names.insert(platform::upperAscii(d.relative.string()));
+    auto more = portsOf(files, d.listing, dosDirectory(d.relative));
+    ports.insert(ports.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   }
   if (!places.bundled.empty()) {
-    for (const fs::path& relative : dataDirectoriesUnder(places.bundled)) {
-      if (names.count(platform::upperAscii(relative.string()))) continue;
-      const fs::path folder = fs::absolute(places.bundled / relative);
-      auto more = portsOf(files, folder, folder.string());
-      ports.insert(ports.end(), more.begin(), more.end());
+    for (const fs::path& folder : listingOf(places.bundled).folders) {
+      if (names.count(platform::upperAscii(folder.filename().string()))) continue;
+      const Listing listing = listingOf(folder);
+      if (!isDataDirectory(listing)) continue;
+      auto more = portsOf(files, listing, fs::absolute(folder).string());
+      ports.insert(ports.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
   }
   if (ports.empty()) throw CommandError("no data directory on drive C: (" + places.driveC.string() + "); use --data DIR");
@@ -185,10 +197,11 @@ std::vector<forecast::PortInfo> driveCatalogue(const platform::DosFileSystem& fi
 std::vector<forecast::PortInfo> directoryCatalogue(const platform::DosFileSystem& files, const fs::path& folder) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) throw CommandError("--data " + folder.string() + " is not a directory");
-  if (!isDataDirectory(folder))
-    throw CommandError("--data " + folder.string() + " is not a data directory (it needs XD.DAT, PD.DAT and HC.DAT)");
   const fs::path absolute = fs::absolute(folder);
-  return portsOf(files, absolute, absolute.string());
+  const Listing listing = listingOf(absolute);
+  if (!isDataDirectory(listing))
+    throw CommandError("--data " + folder.string() + " is not a data directory (it needs XD.DAT, PD.DAT and HC.DAT)");
+  return portsOf(files, listing, absolute.string());
 }
 
 PortConstants readPortConstants(const platform::DosFileSystem& files, const forecast::PortInfo& port) {

@@ -19,9 +19,13 @@ fs::path dataHome() {
 
 }  // namespace
 
-UserFolders prepareUserFolders(const fs::path& resourceDirectory, std::ostream& problems) {
+UserFolders userFolders() {
   const fs::path base = dataHome() / "korvanel";
-  UserFolders folders{base / "C", base / "PRINTER.TXT"};
+  return UserFolders{base / "C", base / "PRINTER.TXT"};
+}
+
+UserFolders prepareUserFolders(const fs::path& resourceDirectory, std::ostream& problems) {
+  const UserFolders folders = userFolders();
   std::error_code ec;
   fs::create_directories(folders.driveC, ec);
   if (ec) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -145,6 +146,20 @@ TEST_F(Commands, PortsByNameCountryAndPosition) {
   ASSERT_EQ(near.status, 0) << near.err;
   EXPECT_EQ(std::count(near.out.begin(), near.out.end(), '\n'), 11);  // heading and the ten nearest
   EXPECT_NE(near.out.find("\n1.9 km    0104    Brest"), std::string::npos) << near.out;
+}
+
+TEST_F(Commands, TheDriveIsSeededOnlyWhenItLacksBundledData) {
+  const fs::path driveC = dir_ / "home" / "korvanel" / "C";
+  ASSERT_EQ(run("ports brest").status, 0);
+  ASSERT_TRUE(fs::exists(driveC / "TIDEDATA" / "PD.DAT"));
+  const auto seeded = fs::last_write_time(driveC / "BUNDLED.VER");
+  fs::last_write_time(driveC / "BUNDLED.VER", seeded + std::chrono::hours(1));  // in the future: nothing is newer
+  ASSERT_EQ(run("ports brest").status, 0);
+  EXPECT_EQ(fs::last_write_time(driveC / "BUNDLED.VER"), seeded + std::chrono::hours(1)) << "seeded again";
+  fs::remove_all(driveC / "TIDEDATA");
+  const Result again = run("ports brest");
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_TRUE(fs::exists(driveC / "TIDEDATA" / "PD.DAT")) << "a bundled directory missing from the drive is brought back";
 }
 
 TEST_F(Commands, HelpForEveryCommandAndTheProgram) {
