@@ -164,7 +164,8 @@ TEST_F(Builder, NoaaStationsAgreeBetweenTheTwoSources) {
       {"9414290", "San Francisco, San Francisco Bay, California"},
       {"9410660", "Los Angeles (outer harbor), California"},
       {"9419750", "Crescent City, California"}};
-  const auto json = readJsonStations(std::filesystem::path(KORVANEL_DATASET_SOURCE_DIR) / "stations.json");
+  const auto json =
+      readJsonStations(std::filesystem::path(KORVANEL_SOURCE_DIR) / "tests" / "dataset" / "fixtures" / "noaa_california.json");
   auto median = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];

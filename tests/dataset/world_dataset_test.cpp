@@ -110,4 +110,68 @@ TEST(WorldDataSet, TheIndexListsEveryPortOnceWithItsDirectory) {
   }
 }
 
+// What the builder checks, seen in what it wrote: zones that fit the longitude, Antarctic gauges
+// filed under Antarctica, numbers that stay with their stations and are never given again.
+TEST(WorldDataSet, ZonesCountriesAndNumbersAreSound) {
+  const auto index = readCsv(dataFolder() / "PORTS.TXT");
+  ASSERT_GT(index.size(), 1u);
+  std::map<std::string, std::string> stationOf;  // number -> "source/station"
+  for (const auto& row : readCsv(std::filesystem::path(KORVANEL_SOURCE_DIR) / "tools" / "dataset" / "port_numbers.csv"))
+    if (row.size() == 2) stationOf[row[0]] = row[1];
+  std::set<std::string> retired;
+  for (const auto& row : readCsv(std::filesystem::path(KORVANEL_SOURCE_DIR) / "tools" / "dataset" / "retired_numbers.csv"))
+    retired.insert(row[0]);
+
+  for (std::size_t i = 1; i < index.size(); ++i) {
+    const auto& row = index[i];
+    const std::string& number = row[0];
+    const double latitude = std::stod(row[3]), longitude = std::stod(row[4]), zone = std::stod(row[5]);
+    // Zone time runs about an hour per 15 degrees east; the zone code is what to add for UT.
+    const double zoneHours = -(std::trunc(zone / 100) + std::fmod(zone, 100) / 60);
+    const double hoursOff = std::fabs(std::remainder(zoneHours - longitude / 15, 24));
+    EXPECT_LE(hoursOff, 3.5) << row[1] << " " << row[7];
+    EXPECT_NE(longitude, latitude) << row[1] << ": a longitude repeating the latitude";
+    if (latitude < -60) {
+      EXPECT_EQ(row[2], "Antarctica") << row[1];
+      EXPECT_EQ(row.back(), "ANTARCT") << row[1];
+    }
+    ASSERT_TRUE(stationOf.count(number)) << number << " is not in port_numbers.csv";
+    const std::string& station = stationOf[number];
+    EXPECT_EQ(station.substr(station.find('/') + 1), row[9]) << "number " << number << " belongs to " << station;
+    EXPECT_FALSE(retired.count(number)) << "retired number " << number << " in use";
+  }
+}
+
+// Faults of the source found by hand, each mended in the index: the country from the position and
+// the zone, names with the letters the source lost, a record whose longitude repeats its latitude
+// left out, and NOAA's record kept where TICON repeats it.
+TEST(WorldDataSet, TheSourcesKnownFaultsAreMended) {
+  std::map<std::string, std::vector<std::string>> byStation;
+  for (const auto& row : readCsv(dataFolder() / "PORTS.TXT")) byStation[row[9]] = row;
+  const struct {
+    const char* station;
+    const char* name;
+    const char* country;
+  } cases[] = {
+      {"christmas-011b-aus-uhslc_rq", "Christmas", "Kiribati"},  // Kiritimati, filed under Australia
+      {"christmas-170a-kir-uhslc_rq", "Christmas", "Christmas Island"},  // the Indian Ocean's, under Kiribati
+      {"9759938", "Mona Island", "Puerto Rico"},                // under the Dominican Republic
+      {"macau-338a-prt-uhslc_rq", "Macau", "Macau"},            // under Portugal
+      {"luderitz-702-zaf-uhslc_fd", "Luderitz", "Namibia"},     // under South Africa
+      {"ueckermnde-9690088-deu-wsv", "Ueckerm\u00fcnde", "Germany"},
+      {"grosseweserbrcke-4910050-deu-wsv", "Gro\u00dfe Weserbr\u00fccke", "Germany"},
+      {"ltkiel-9610050-deu-wsv", "LT Kiel", "Germany"},
+      {"tubuai-456-fra-uhslc_fd", "Tubuai", "French Polynesia"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(byStation.count(c.station)) << c.station;
+    EXPECT_EQ(byStation[c.station][1].substr(0, std::string(c.name).size()), c.name) << c.station;
+    EXPECT_EQ(byStation[c.station][2], c.country) << c.station;
+  }
+  EXPECT_FALSE(byStation.count("tubuai-113-fra-refmar")) << "longitude -23.341768 repeats the latitude";
+  for (const char* copy : {"charlotte_amalie-255a-usa-uhslc_rq", "sanfrancisco_fort_point-9414920-usa-da_sat",
+                           "eastport_maine-8410140-usa-da_sat"})
+    EXPECT_FALSE(byStation.count(copy)) << copy << " repeats a NOAA station";
+}
+
 }  // namespace

@@ -8,7 +8,7 @@
 import { stations } from "@neaps/tide-database";
 import fs from "node:fs";
 import path from "node:path";
-import { checkStation, countryOf, ISO_NUMERIC } from "./station_checks.mjs";
+import { checkStation, countryOf, ISO_NUMERIC, setNeighbours } from "./station_checks.mjs";
 import { regionOf, REGIONS } from "./regions.mjs";
 import { chooseDefaultSet } from "./default_set.mjs";
 import { distanceKm, normalName, standardOffsetMinutes } from "./geo.mjs";
@@ -73,7 +73,10 @@ const rank = (s) => (s.id.startsWith("noaa/") ? 2 : s.id.startsWith("kartverket/
 for (const s of [...candidates].sort((a, b) => rank(b) - rank(a))) {
   const twin = !s.id.startsWith("noaa/") && kept.find((k) => {
     const km = distanceKm(k, s);
-    return (km <= DUPLICATE_KM && sameName(k, s)) || (km <= SAME_NAME_KM && normal(sourceName(k)) === normal(sourceName(s)));
+    // Farther apart, only a national record and its redistribution (UHSLC's, a satellite
+    // altimetry study's) are one gauge: local networks name neighbouring gauges after one town.
+    const copy = !k.id.startsWith("ticon/") || /-(uhslc_fd|uhslc_rq|da_sat)$/.test(s.id);
+    return (km <= DUPLICATE_KM && sameName(k, s)) || (copy && km <= SAME_NAME_KM && normal(sourceName(k)) === normal(sourceName(s)));
   });
   if (twin) {
     const m = Math.round(distanceKm(twin, s) * 1000);
@@ -86,6 +89,7 @@ for (const s of [...candidates].sort((a, b) => rank(b) - rank(a))) {
 
 // --- Mends: country, datum name, port names ------------------------------------------------------
 const ports = [];
+setNeighbours(kept);
 for (const s of kept) {
   const source = s.id.split("/")[0];
   const country = countryOf(s);
@@ -248,7 +252,8 @@ for (const [dir, list] of byDirectory)
   put(`  ${dir.padEnd(8)} ${String(list.length).padStart(4)} ports ${String(new Set(list.map((p) => p.country.code)).size).padStart(3)} countries  ${REGIONS[dir] ?? "the default set: the main harbours of the world, then spread over the coasts"}`);
 put(`Port numbers: ${assigned.size} in use, highest ${highest}; ${retired.length} retired (retired_numbers.csv), never given again`);
 put();
-put(`Default set (TIDEDATA): ${report.defaultSet.join("; ")}`);
+put("Default set (TIDEDATA): the harbours of major_ports.csv and the record taken for each");
+for (const line of report.defaultSet) put(`  ${line}`);
 put();
 put(`The same gauge twice (${report.duplicates.length}): the first record kept, the second left out`);
 for (const d of report.duplicates) put(`  ${d.kept} (${d.keptName}) = ${d.dropped} (${d.droppedName}), ${d.metres} m apart`);
