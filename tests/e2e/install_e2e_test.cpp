@@ -2,6 +2,8 @@
 // on the resources under share/korvanel, with nothing of the build tree compiled in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "run_binary.h"
 
 namespace {
@@ -33,6 +35,14 @@ TEST(InstalledRun, InstallsIntoAPrefixAndRunsFromThereToTheMenu) {
 
   ASSERT_EQ(run.execBinary(binary, "--keys 'N SPACE SPACE F10' --screen-dump help.txt"), 0) << run.file("err.txt");
   EXPECT_EQ(run.dumpRow("help.txt", 6).substr(3, 14), "HELP - PAGE 1 ");
+
+  // The window frontend is a module of its own: installed, it is found, and with no display to
+  // open the run ends as the build's does, with the one line about the display.
+  EXPECT_EQ(run.execWithoutDisplay("--screen-dump window.txt", binary), 1);
+  EXPECT_EQ(run.dumpRow("window.txt", 1).substr(0, 19), "NOT A VGA SCREEN!!!");
+  const std::string err = run.file("err.txt");
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ class Run {
     return run(environment + " '" KORVANEL_BINARY "' --headless " + arguments);
   }
   // Runs the window frontend with no display to open a window on.
-  int execWithoutDisplay(const std::string& arguments) {
-    return run("env -u DISPLAY -u WAYLAND_DISPLAY '" KORVANEL_BINARY "' " + arguments);
+  int execWithoutDisplay(const std::string& arguments, const std::filesystem::path& binary = KORVANEL_BINARY) {
+    return run("env -u DISPLAY -u WAYLAND_DISPLAY '" + binary.string() + "' " + arguments);
   }
   std::string file(const std::string& name) const { return readFile(folder_.path / name); }
   // Runs a shell command in the folder, its output going to out.txt and err.txt.
