@@ -20,26 +20,43 @@ std::string field(const std::string& text) {
   return quoted + "\"";
 }
 
-// port,date,time,utc_offset
-std::string timeFields(UtcSeconds time, const Forecast& f, const std::string& port) {
+// port,date,time,utc_offset,
+void appendTimeFields(std::string& out, UtcSeconds time, const Forecast& f, const std::string& port) {
   const ClockTime t = shownTime(time, f);
-  return port + "," + isoDate(t.date) + "," + hourMinute(t) + "," + offsetText(t.offsetMinutes) + ",";
+  out += port;
+  out += ',';
+  appendIsoDate(out, t.date);
+  out += ',';
+  appendHourMinute(out, t);
+  out += ',';
+  appendOffset(out, t.offsetMinutes);
+  out += ',';
 }
 
 }  // namespace
 
 std::string csvFormat(const Forecast& f) {
+  constexpr std::size_t RowBytes = 48;
   const std::string port = field(f.port.number);
   const std::string tail = std::string(",") + unitSymbol(f.request.units) + "," + methodName(f.request.method) + LineEnd;
   std::string text;
   if (f.request.wantHeights) {
     text = std::string("port,date,time,utc_offset,height,unit,method") + LineEnd;
-    text.reserve(f.heights.size() * 48);
-    for (const HeightSample& s : f.heights) text += timeFields(s.time, f, port) + heightText(s.height, f.request) + tail;
+    text.reserve(f.heights.size() * RowBytes);
+    for (const HeightSample& s : f.heights) {
+      appendTimeFields(text, s.time, f, port);
+      appendHeight(text, s.height, f.request);
+      text += tail;
+    }
   } else {
     text = std::string("port,date,time,utc_offset,tide,height,unit,method") + LineEnd;
-    for (const TideEvent& e : f.events)
-      text += timeFields(e.time, f, port) + (e.high ? "high," : "low,") + heightText(e.height, f.request) + tail;
+    text.reserve(f.events.size() * RowBytes);
+    for (const TideEvent& e : f.events) {
+      appendTimeFields(text, e.time, f, port);
+      text += e.high ? "high," : "low,";
+      appendHeight(text, e.height, f.request);
+      text += tail;
+    }
   }
   return text;
 }

@@ -1,5 +1,8 @@
-// The JSON format: one document, its schema in docs/forecast-json.md.
-#include <nlohmann/json.hpp>
+// The JSON format: one document, its schema in docs/forecast-json.md.  Written directly rather
+// than through a JSON library: a century of heights is millions of values, and the layout (one
+// event, sample or day to a line) stays readable.
+#include <charconv>
+#include <cmath>
 
 #include "forecast/output_format.h"
 #include "forecast/time_format.h"
@@ -8,31 +11,8 @@ namespace forecast {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 constexpr int SchemaVersion = 1;
 constexpr double MoonAgeTenths = 10;
-
-Json optionalText(const std::string& text) { return text.empty() ? Json(nullptr) : Json(text); }
-
-Json portObject(const PortInfo& p) {
-  return Json{{"number", p.number},
-              {"name", p.name},
-              {"country", optionalText(p.country)},
-              {"latitude", p.latitude},
-              {"longitude", p.longitude},
-              {"zone", offsetText(p.zoneMinutesEast)},
-              {"zone_minutes_east", p.zoneMinutesEast},
-              {"timezone", optionalText(p.timezone)},
-              {"datum", optionalText(p.datum)},
-              {"source", optionalText(p.source)},
-              {"station", optionalText(p.station)},
-              {"licence", optionalText(p.licence)},
-              {"directory", optionalText(p.directory)}};
-}
-
-Json instant(const std::optional<UtcSeconds>& t, const Forecast& f) {
-  return t ? Json(isoDateTime(shownTime(*t, f))) : Json(nullptr);
-}
 
 std::string trimmed(std::string text) {
   while (!text.empty() && text.front() == ' ') text.erase(text.begin());
@@ -40,49 +20,168 @@ std::string trimmed(std::string text) {
   return text;
 }
 
-Json dayObject(const DayInfo& d, const Forecast& f) {
-  return Json{{"date", isoDate(d.date)},
-              {"weekday", weekdayName(d.weekday)},
-              {"sunrise", instant(d.sunrise, f)},
-              {"sunset", instant(d.sunset, f)},
-              {"twilight_start", instant(d.twilightStart, f)},
-              {"twilight_end", instant(d.twilightEnd, f)},
-              {"moon_age_days", std::round(d.moonAgeDays * MoonAgeTenths) / MoonAgeTenths},
-              {"springs", optionalText(trimmed(d.springs))}};
+// A JSON string: quotes, backslashes and control characters escaped; UTF-8 as it is.
+void appendString(std::string& out, const std::string& text) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  out += '"';
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (u < 0x20) {
+      out += "\\u00";
+      out += Hex[u >> 4];
+      out += Hex[u & 15];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+// A text the data set may leave empty: null then.
+void appendOptional(std::string& out, const std::string& text) {
+  if (text.empty()) out += "null";
+  else appendString(out, text);
+}
+
+// The shortest text that reads back as the same double.
+void appendNumber(std::string& out, double value) {
+  char text[32];
+  const auto r = std::to_chars(text, text + sizeof text, value);
+  out.append(text, r.ptr);
+}
+
+void appendInstant(std::string& out, const std::optional<UtcSeconds>& t, const Forecast& f) {
+  if (!t) {
+    out += "null";
+    return;
+  }
+  out += '"';
+  appendIsoDateTime(out, shownTime(*t, f));
+  out += '"';
+}
+
+// `"key": ` after the separator of the one before.
+void appendKey(std::string& out, const char* key, bool first = false) {
+  if (!first) out += ", ";
+  out += '"';
+  out += key;
+  out += "\": ";
+}
+
+void appendPort(std::string& out, const PortInfo& p) {
+  out += "{";
+  appendKey(out, "number", true);
+  appendString(out, p.number);
+  appendKey(out, "name");
+  appendString(out, p.name);
+  appendKey(out, "country");
+  appendOptional(out, p.country);
+  appendKey(out, "latitude");
+  appendNumber(out, p.latitude);
+  appendKey(out, "longitude");
+  appendNumber(out, p.longitude);
+  appendKey(out, "zone");
+  appendString(out, offsetText(p.zoneMinutesEast));
+  appendKey(out, "zone_minutes_east");
+  out += std::to_string(p.zoneMinutesEast);
+  appendKey(out, "timezone");
+  appendOptional(out, p.timezone);
+  appendKey(out, "datum");
+  appendOptional(out, p.datum);
+  appendKey(out, "source");
+  appendOptional(out, p.source);
+  appendKey(out, "station");
+  appendOptional(out, p.station);
+  appendKey(out, "licence");
+  appendOptional(out, p.licence);
+  appendKey(out, "directory");
+  appendOptional(out, p.directory);
+  out += "}";
+}
+
+void appendDay(std::string& out, const DayInfo& d, const Forecast& f) {
+  out += "{";
+  appendKey(out, "date", true);
+  out += '"';
+  appendIsoDate(out, d.date);
+  out += '"';
+  appendKey(out, "weekday");
+  appendString(out, weekdayName(d.weekday));
+  appendKey(out, "sunrise");
+  appendInstant(out, d.sunrise, f);
+  appendKey(out, "sunset");
+  appendInstant(out, d.sunset, f);
+  appendKey(out, "twilight_start");
+  appendInstant(out, d.twilightStart, f);
+  appendKey(out, "twilight_end");
+  appendInstant(out, d.twilightEnd, f);
+  appendKey(out, "moon_age_days");
+  appendNumber(out, std::round(d.moonAgeDays * MoonAgeTenths) / MoonAgeTenths);
+  appendKey(out, "springs");
+  appendOptional(out, trimmed(d.springs));
+  out += "}";
+}
+
+// An array of one item to a line.
+template <typename Item, typename Write>
+void appendArray(std::string& out, const char* key, const std::vector<Item>& items, Write write) {
+  out += ",\n \"";
+  out += key;
+  out += "\": [";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    out += i == 0 ? "\n  " : ",\n  ";
+    write(items[i]);
+  }
+  out += items.empty() ? "]" : "\n ]";
 }
 
 }  // namespace
 
 std::string jsonFormat(const Forecast& f) {
+  constexpr std::size_t SampleBytes = 56;
   const Request& r = f.request;
-  Json doc{{"schema", "korvanel-forecast"},
-           {"version", SchemaVersion},
-           {"kind", r.wantHeights ? "heights" : "tides"},
-           {"method", methodName(r.method)},
-           {"notice", NotForNavigation},
-           {"port", portObject(f.port)},
-           {"from", isoDate(r.from)},
-           {"days", r.days},
-           {"clock", clockName(r.clock)},
-           {"units", unitSymbol(r.units)}};
-  if (r.wantHeights) doc["step_minutes"] = r.stepMinutes;
-  Json almanac = Json::array();
-  for (const DayInfo& d : f.days) almanac.push_back(dayObject(d, f));
-  doc["almanac"] = std::move(almanac);
+  std::string out;
+  out.reserve(4096 + f.heights.size() * SampleBytes + f.events.size() * 2 * SampleBytes);
+  out += "{\n \"schema\": \"korvanel-forecast\",\n \"version\": " + std::to_string(SchemaVersion) + ",\n \"kind\": ";
+  out += r.wantHeights ? "\"heights\"" : "\"tides\"";
+  out += ",\n \"method\": ";
+  appendString(out, methodName(r.method));
+  out += ",\n \"notice\": ";
+  appendString(out, NotForNavigation);
+  out += ",\n \"port\": ";
+  appendPort(out, f.port);
+  out += ",\n \"from\": \"";
+  appendIsoDate(out, r.from);
+  out += "\",\n \"days\": " + std::to_string(r.days) + ",\n \"clock\": ";
+  appendString(out, clockName(r.clock));
+  out += ",\n \"units\": ";
+  appendString(out, unitSymbol(r.units));
+  if (r.wantHeights) out += ",\n \"step_minutes\": " + std::to_string(r.stepMinutes);
+  appendArray(out, "almanac", f.days, [&](const DayInfo& d) { appendDay(out, d, f); });
   if (r.wantHeights) {
-    Json samples = Json::array();
-    for (const HeightSample& s : f.heights)
-      samples.push_back(Json{{"time", isoDateTime(shownTime(s.time, f))}, {"height", shownHeight(s.height, r)}});
-    doc["samples"] = std::move(samples);
+    appendArray(out, "samples", f.heights, [&](const HeightSample& s) {
+      out += "{\"time\": \"";
+      appendIsoDateTime(out, shownTime(s.time, f));
+      out += "\", \"height\": ";
+      appendHeight(out, s.height, r);
+      out += '}';
+    });
   } else {
-    Json events = Json::array();
-    for (const TideEvent& e : f.events)
-      events.push_back(Json{{"time", isoDateTime(shownTime(e.time, f))},
-                            {"type", e.high ? "high" : "low"},
-                            {"height", shownHeight(e.height, r)}});
-    doc["events"] = std::move(events);
+    appendArray(out, "events", f.events, [&](const TideEvent& e) {
+      out += "{\"time\": \"";
+      appendIsoDateTime(out, shownTime(e.time, f));
+      out += e.high ? "\", \"type\": \"high\", \"height\": " : "\", \"type\": \"low\", \"height\": ";
+      appendHeight(out, e.height, r);
+      out += '}';
+    });
   }
-  return doc.dump(1) + "\n";
+  out += "\n}\n";
+  return out;
 }
 
 }  // namespace forecast

@@ -32,20 +32,31 @@ std::string heading(const Forecast& f) {
 }
 
 // "2026-01-01  Thu  03:12" and, on the civil clock whose offset changes, " -07:00".
-std::string timeColumns(const ClockTime& t, const Forecast& f) {
-  std::string text = isoDate(t.date) + "  " + weekdayName(weekdayOf(t.date)) + "  " + hourMinute(t);
-  if (f.request.clock == Clock::Local) text += " " + offsetText(t.offsetMinutes);
-  return text;
+void appendTimeColumns(std::string& out, const ClockTime& t, const Forecast& f) {
+  appendIsoDate(out, t.date);
+  out += "  ";
+  out += weekdayName(weekdayOf(t.date));
+  out += "  ";
+  appendHourMinute(out, t);
+  if (f.request.clock == Clock::Local) {
+    out += ' ';
+    appendOffset(out, t.offsetMinutes);
+  }
 }
 
 std::string timeHeading(const Forecast& f) {
   return f.request.clock == Clock::Local ? "Date        Day  Time  Offset" : "Date        Day  Time ";
 }
 
-std::string heightColumn(double metres, const Forecast& f) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%8s %s", heightText(metres, f.request).c_str(), unitSymbol(f.request.units));
-  return text;
+// The height right-aligned in eight places, then its unit.
+void appendHeightColumn(std::string& out, double metres, const Forecast& f) {
+  constexpr std::size_t HeightWidth = 8;
+  const std::size_t start = out.size();
+  appendHeight(out, metres, f.request);
+  const std::size_t width = out.size() - start;
+  if (width < HeightWidth) out.insert(start, HeightWidth - width, ' ');
+  out += ' ';
+  out += unitSymbol(f.request.units);
 }
 
 std::string almanacLine(const DayInfo& day, const Forecast& f) {
@@ -67,16 +78,25 @@ std::string tideTable(const Forecast& f) {
   for (const TideEvent& e : f.events) {
     const ClockTime t = shownTime(e.time, f);
     for (; d < f.days.size() && before(f.days[d].date, t.date); ++d) text += almanacLine(f.days[d], f);
-    text += timeColumns(t, f) + "  " + (e.high ? "HW" : "LW") + "  " + heightColumn(e.height, f) + "\n";
+    appendTimeColumns(text, t, f);
+    text += e.high ? "  HW  " : "  LW  ";
+    appendHeightColumn(text, e.height, f);
+    text += '\n';
   }
   for (; d < f.days.size(); ++d) text += almanacLine(f.days[d], f);
   return text;
 }
 
 std::string heightTable(const Forecast& f) {
+  constexpr std::size_t RowBytes = 40;
   std::string text = timeHeading(f) + "    Height\n";
-  text.reserve(text.size() + f.heights.size() * 32);
-  for (const HeightSample& s : f.heights) text += timeColumns(shownTime(s.time, f), f) + "  " + heightColumn(s.height, f) + "\n";
+  text.reserve(text.size() + f.heights.size() * RowBytes);
+  for (const HeightSample& s : f.heights) {
+    appendTimeColumns(text, shownTime(s.time, f), f);
+    text += "  ";
+    appendHeightColumn(text, s.height, f);
+    text += '\n';
+  }
   return text;
 }
 

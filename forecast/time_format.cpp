@@ -70,17 +70,46 @@ int weekdayOf(const CivilDate& date) {
   return static_cast<int>(((daysFromCivil(date) + ThursdayFirstOf1970) % 7 + 7) % 7);
 }
 
-double shownHeight(double metres, const Request& request) {
+namespace {
+
+// The shown height in hundredths of the request's unit.
+long long shownHundredths(double metres, const Request& request) {
   double value = metres;
   if (request.units == Units::Feet)
     value = request.method == Method::Faithful ? metres * shell::GraphFeetPerMetre : metres / MetresPerFoot;
-  const double rounded = std::round(value * HundredthsPerUnit) / HundredthsPerUnit;
-  return rounded == 0 ? 0.0 : rounded;
+  return std::llround(value * HundredthsPerUnit);
+}
+
+void appendDigits(std::string& out, long long value, int width) {
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  for (int k = n; k < width; ++k) out += '0';
+  while (n > 0) out += digits[--n];
+}
+
+}  // namespace
+
+double shownHeight(double metres, const Request& request) {
+  const long long hundredths = shownHundredths(metres, request);
+  return hundredths == 0 ? 0.0 : static_cast<double>(hundredths) / HundredthsPerUnit;
+}
+
+void appendHeight(std::string& out, double metres, const Request& request) {
+  const long long hundredths = shownHundredths(metres, request);
+  if (hundredths < 0) out += '-';
+  const long long magnitude = hundredths < 0 ? -hundredths : hundredths;
+  appendDigits(out, magnitude / 100, 1);
+  out += '.';
+  appendDigits(out, magnitude % 100, 2);
 }
 
 std::string heightText(double metres, const Request& request) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", shownHeight(metres, request));
+  std::string text;
+  appendHeight(text, metres, request);
   return text;
 }
 
@@ -95,30 +124,60 @@ ClockTime shownTime(UtcSeconds t, const Forecast& f) {
   return clockTime(nearestMinute(t), f.port, f.request.clock);
 }
 
+void appendIsoDate(std::string& out, const CivilDate& date) {
+  if (date.year < 0) out += '-';
+  appendDigits(out, date.year < 0 ? -date.year : date.year, 4);
+  out += '-';
+  appendDigits(out, date.month, 2);
+  out += '-';
+  appendDigits(out, date.day, 2);
+}
+
+void appendHourMinute(std::string& out, const ClockTime& time) {
+  appendDigits(out, time.hour, 2);
+  out += ':';
+  appendDigits(out, time.minute, 2);
+}
+
+void appendOffset(std::string& out, int minutesEast) {
+  out += minutesEast < 0 ? '-' : '+';
+  const int magnitude = std::abs(minutesEast);
+  appendDigits(out, magnitude / 60, 2);
+  out += ':';
+  appendDigits(out, magnitude % 60, 2);
+}
+
+void appendIsoDateTime(std::string& out, const ClockTime& time) {
+  appendIsoDate(out, time.date);
+  out += 'T';
+  appendHourMinute(out, time);
+  out += ':';
+  appendDigits(out, time.second, 2);
+  appendOffset(out, time.offsetMinutes);
+}
+
 std::string isoDate(const CivilDate& date) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  std::string text;
+  appendIsoDate(text, date);
   return text;
 }
 
 std::string hourMinute(const ClockTime& time) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", time.hour, time.minute);
+  std::string text;
+  appendHourMinute(text, time);
   return text;
 }
 
 std::string offsetText(int minutesEast) {
-  char text[16];
-  const int magnitude = std::abs(minutesEast);
-  std::snprintf(text, sizeof text, "%c%02d:%02d", minutesEast < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+  std::string text;
+  appendOffset(text, minutesEast);
   return text;
 }
 
 std::string isoDateTime(const ClockTime& time) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", time.date.year, time.date.month, time.date.day,
-                time.hour, time.minute, time.second);
-  return text + offsetText(time.offsetMinutes);
+  std::string text;
+  appendIsoDateTime(text, time);
+  return text;
 }
 
 std::string zoneName(int minutesEast) { return minutesEast == 0 ? "UTC" : "UTC" + offsetText(minutesEast); }

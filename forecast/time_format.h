@@ -45,4 +45,12 @@ std::string positionText(double latitude, double longitude);  // "37.8067°N 122
 // What the times are: "UTC-08:00 (the port's zone time)", "UTC", "America/Los_Angeles civil time".
 std::string clockDescription(const Forecast& f);
 
+// The same texts appended to `out`: the long tables write a century of rows, so no field
+// makes a string of its own.
+void appendIsoDate(std::string& out, const CivilDate& date);
+void appendHourMinute(std::string& out, const ClockTime& time);
+void appendOffset(std::string& out, int minutesEast);
+void appendIsoDateTime(std::string& out, const ClockTime& time);
+void appendHeight(std::string& out, double metres, const Request& request);
+
 }  // namespace forecast

@@ -11,7 +11,7 @@ using nlohmann::json;
 
 TEST(JsonFormat, PortMetadataEventsAndAlmanacReadBack) {
   auto f = forecast_test::tides(forecast::Method::Faithful);
-  f.port.name = "Belém \"Port\"";
+  f.port.name = "Belém \"Port\"\t\\";
   const json doc = json::parse(forecast::jsonFormat(f));
   EXPECT_EQ(doc["schema"], "korvanel-forecast");
   EXPECT_EQ(doc["kind"], "tides");
@@ -19,7 +19,7 @@ TEST(JsonFormat, PortMetadataEventsAndAlmanacReadBack) {
   EXPECT_NE(doc["notice"].get<std::string>().find("NOT FOR NAVIGATION"), std::string::npos);
   const json& port = doc["port"];
   EXPECT_EQ(port["number"], "0307");
-  EXPECT_EQ(port["name"], "Belém \"Port\"");
+  EXPECT_EQ(port["name"], "Belém \"Port\"\t\\");
   EXPECT_EQ(port["country"], "United States");
   EXPECT_DOUBLE_EQ(port["latitude"].get<double>(), 37.806667);
   EXPECT_DOUBLE_EQ(port["longitude"].get<double>(), -122.465);
