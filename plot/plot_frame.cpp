@@ -211,9 +211,10 @@ void drawLegend(cairo_t* cr, const PlotFrame& frame, bool withDraught) {
   struct Item {
     Colour colour;
     const char* text;
+    bool hatched = false;
   };
   std::vector<Item> items = {{colours::Night, "night"}, {colours::Twilight, "twilight"}, {colours::Day, "daylight"}};
-  if (withDraught) items.push_back({colours::DraughtHatch, "below draught"});
+  if (withDraught) items.push_back({colours::DraughtHatch, "below draught", true});
   setFont(cr, frame.smallFont, false);
   const double y = frame.height - padding(frame);
   const double box = frame.smallFont;
@@ -222,8 +223,21 @@ void drawLegend(cairo_t* cr, const PlotFrame& frame, bool withDraught) {
     const double w = box * 1.4 + textWidth(cr, item.text) + frame.font;
     if (x + w > frame.width) break;
     cairo_rectangle(cr, x, y - box * 0.85, box, box * 0.85);
-    setColour(cr, item.colour);
-    cairo_fill_preserve(cr);
+    if (item.hatched) {
+      cairo_save(cr);
+      cairo_clip_preserve(cr);
+      setColour(cr, item.colour);
+      cairo_set_line_width(cr, 0.9);
+      for (double d = -box; d < box; d += box / 3) {
+        cairo_move_to(cr, x + d, y);
+        cairo_line_to(cr, x + d + box, y - box);
+      }
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    } else {
+      setColour(cr, item.colour);
+      cairo_fill_preserve(cr);
+    }
     setColour(cr, colours::Ink);
     cairo_set_line_width(cr, 0.6);
     cairo_stroke(cr);

@@ -25,6 +25,7 @@ struct LabelSetting {
   LabelStyle style = LabelStyle::None;
   double size = 0;
   double room = 0;  // kept free above the highest and below the lowest water
+  double mark = 0;  // radius of the marks
 };
 
 constexpr double MarkRadius = 0.28;  // of the type size
@@ -36,11 +37,12 @@ LabelSetting chooseLabels(cairo_t* cr, const PlotFrame& frame, const forecast::F
   const double spacing = (frame.right - frame.left) / std::max<double>(1, static_cast<double>(highs));
   LabelSetting s;
   s.size = frame.smallFont;
+  s.mark = std::min(frame.font * MarkRadius, spacing * 0.22);
   setFont(cr, s.size, false);
   const double levelWidth = std::max(textWidth(cr, "00:00"), textWidth(cr, heightLabel(-10.55, f.request)));
   if (spacing >= levelWidth * 1.15) {
     s.style = LabelStyle::Level;
-    s.room = s.size * 2.6 + frame.font * MarkRadius;
+    s.room = s.size * 2.6 + s.mark;
     return s;
   }
   s.size = std::min(s.size, spacing / 1.2);
@@ -151,7 +153,7 @@ void drawCurve(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f)
 std::vector<EventLabel> drawEvents(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f,
                                    const LabelSetting& labels) {
   std::vector<EventLabel> texts;
-  const double r = frame.font * MarkRadius;
+  const double r = labels.mark;
   for (const forecast::TideEvent& e : f.events) {
     const double x = frame.xOf(e.time), y = frame.yOf(plotHeight(e.height, f.request));
     const forecast::ClockTime t = forecast::shownTime(e.time, f);
