@@ -1,0 +1,54 @@
+// Without the official predictions at hand: the precise method stays within the faithful
+// method's own error of it (1 to 2 % of the range, from the rounded conversion), on every fifth
+// bundled port and in three centuries, so that a wrong time origin, year boundary or conversion
+// cannot pass unseen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "bundled_ports.h"
+#include "engine/calendar.h"
+#include "engine/period_prediction.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr double AllowedShare = 0.02;   // of the sum of the amplitudes
+constexpr double DistinctTide = 0.20;   // metres: an event this far from both neighbours is well defined
+constexpr double AllowedMinutes = 10;
+
+TEST(PreciseAgainstFaithful, CloseOnEveryFifthPortInThreeCenturies) {
+  const auto& table = forecast_test::bundledConstituents();
+  for (const double year : {1905.0, 2026.0, 2199.0}) {
+    for (int index = 1; index <= 400; index += 5) {
+      const auto port = forecast_test::bundledPort(index);
+      SCOPED_TRACE(port.name + " " + std::to_string(year));
+      double range = 0;
+      for (long k = 1; k <= ConstituentCount; ++k) range += port.harmonics.heightAmplitude[k];
+      PeriodRequest r;
+      r.firstDayNumber = computeDayNumber(30, 12, year);  // over the turn of the year
+      r.endMinute = 3 * 1440;
+      r.wantHeights = true;
+      r.zoneMinutesEast = -480;
+      const PeriodPrediction f = predictPeriod(table, port.harmonics, r, EngineOptions::faithful());
+      const PeriodPrediction p = predictPeriod(table, port.harmonics, r, EngineOptions::precise());
+      ASSERT_EQ(f.heights.size(), p.heights.size());
+      for (std::size_t k = 0; k < f.heights.size(); ++k)
+        ASSERT_NEAR(f.heights[k], p.heights[k], AllowedShare * range) << k;
+      for (std::size_t i = 1; i + 1 < f.events.size(); ++i) {
+        const PeriodEvent& e = f.events[i];
+        if (std::fabs(e.height - f.events[i - 1].height) < DistinctTide ||
+            std::fabs(e.height - f.events[i + 1].height) < DistinctTide)
+          continue;
+        const auto match = std::find_if(p.events.begin(), p.events.end(), [&](const PeriodEvent& q) {
+          return q.high == e.high && std::fabs(q.minute - e.minute) < AllowedMinutes;
+        });
+        EXPECT_NE(match, p.events.end()) << "faithful event at minute " << e.minute;
+      }
+    }
+  }
+}
+
+}  // namespace
