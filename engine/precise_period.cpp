@@ -164,10 +164,17 @@ void addEvents(Segments& segments, const PeriodRequest& request, PeriodPredictio
     const double searchFrom = from > request.startMinute ? from - SegmentOverlap : from;
     found.clear();
     findTurningPoints(s.events, searchFrom - s.origin, to - s.origin, found);
+    bool firstOfSegment = true;
     for (const TurningPoint& p : found) {
       const double minute = p.minute + s.origin;
       if (minute < request.startMinute) continue;
-      if (!out.events.empty() && minute - out.events.back().minute < DistinctEvents) continue;
+      if (!out.events.empty()) {
+        const PeriodEvent& last = out.events.back();
+        if (minute - last.minute < DistinctEvents) continue;
+        // The new constants may find the last segment's last turning point again, a little moved.
+        if (firstOfSegment && p.high == last.high) continue;
+      }
+      firstOfSegment = false;
       out.events.push_back({minute, p.height, p.high});
     }
     from = to;

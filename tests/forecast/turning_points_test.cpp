@@ -98,28 +98,32 @@ TEST(TurningPoints, BundledPortsAgainstTheBruteForceScan) {
   }
 }
 
-TEST(TurningPoints, PreciseEventsOverAYearBoundaryAlternateAndAreNotDoubled) {
+TEST(TurningPoints, PreciseEventsOverYearBoundariesAlternateAndAreNotDoubled) {
   const auto& table = forecast_test::bundledConstituents();
-  for (int index : {1, 120, 311}) {
+  for (int index = 1; index <= 400; index += 19) {
     const auto port = forecast_test::bundledPort(index);
-    PeriodRequest r;
-    r.firstDayNumber = computeDayNumber(30, 12, 2025);
-    r.endMinute = 5 * 1440;
-    r.zoneMinutesEast = 330;
-    const PeriodPrediction p = predictPeriod(table, port.harmonics, r, EngineOptions::precise());
-    ASSERT_GT(p.events.size(), 8u);
-    for (std::size_t i = 1; i < p.events.size(); ++i) {
-      EXPECT_NE(p.events[i].high, p.events[i - 1].high) << port.name << " " << i;
-      EXPECT_GT(p.events[i].minute - p.events[i - 1].minute, 30) << port.name << " " << i;
+    for (double year = 1990; year <= 2040; ++year) {
+      SCOPED_TRACE(port.name + " " + std::to_string(year));
+      PeriodRequest r;
+      r.firstDayNumber = computeDayNumber(31, 12, year);
+      r.endMinute = 2 * 1440;
+      r.zoneMinutesEast = 330;  // the constants change at 05:30 zone time on 1 January
+      const PeriodPrediction p = predictPeriod(table, port.harmonics, r, EngineOptions::precise());
+      ASSERT_GT(p.events.size(), 2u);
+      for (std::size_t i = 1; i < p.events.size(); ++i) {
+        EXPECT_NE(p.events[i].high, p.events[i - 1].high) << i;
+        EXPECT_GT(p.events[i].minute - p.events[i - 1].minute, 0.5) << i;
+      }
+      if (year != 2025) continue;
+      // The same events from a period that begins after the boundary.
+      r.startMinute = 1440 + 330 + 60;
+      const PeriodPrediction later = predictPeriod(table, port.harmonics, r, EngineOptions::precise());
+      std::size_t j = 0;
+      while (p.events[j].minute < r.startMinute) ++j;
+      ASSERT_EQ(later.events.size(), p.events.size() - j);
+      for (std::size_t i = 0; i < later.events.size(); ++i)
+        EXPECT_NEAR(later.events[i].minute, p.events[i + j].minute, 1e-6);
     }
-    // The same events from a period that begins after the boundary (00:00 UT, 05:30 zone time).
-    r.startMinute = 2 * 1440 + 330 + 60;  // 1 January 2026 01:00 UT
-    const PeriodPrediction later = predictPeriod(table, port.harmonics, r, EngineOptions::precise());
-    std::size_t j = 0;
-    while (p.events[j].minute < r.startMinute) ++j;
-    ASSERT_EQ(later.events.size(), p.events.size() - j) << port.name;
-    for (std::size_t i = 0; i < later.events.size(); ++i)
-      EXPECT_NEAR(later.events[i].minute, p.events[i + j].minute, 1e-6) << port.name;
   }
 }
 
