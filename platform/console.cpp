@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/code_page_437.h"
 #include "platform/dos_error.h"
 #include "platform/font8x16.h"
 
@@ -155,6 +156,16 @@ void Console::keyPressed(const KeyPress& key) {
     return;
   }
   keyQueue_.push_back(key.chars);
+}
+
+void Console::textTyped(std::string_view utf8) {
+  for (char32_t c : decodeUtf8(utf8)) {
+    if (c < 32 || c == 127) continue;
+    if (const auto byte = codePage437Byte(c))
+      keyPressed({std::string(1, static_cast<char>(*byte)), 0});
+    else
+      beep();
+  }
 }
 
 std::string Console::readKey() {

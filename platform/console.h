@@ -80,6 +80,7 @@ class Console {
   void setPalette(int attribute, int red, int green, int blue);  // levels are clamped to 0..63
   Rgb6 palette(int attribute) const { return palette_[attribute & 15]; }
   void setColor(int attribute) { color_ = attribute & 15; }
+  int color() const { return color_; }
   void clearScreen();  // attribute 0 everywhere, text grid blank, cursor to row 1 column 1
   // DosError(err::IllegalArgument) outside rows 1..30, columns 1..80.
   void locate(int row, int column);
@@ -174,6 +175,9 @@ class Console {
   // Frontends deliver key presses here.  An armed key goes to its trap; a key with no
   // characters is dropped; a key that finds the buffer full is refused with a beep.
   void keyPressed(const KeyPress& key);
+  // Text typed in a window (UTF-8): each printable character of code page 437 as its byte;
+  // a control character is dropped, a character the code page lacks refused with a beep.
+  void textTyped(std::string_view utf8);
 
  private:
   void setPixel(int x, int y, int attribute);

@@ -1,5 +1,8 @@
-// The desktop window: the screen shown integer-scaled through SDL2, the PC keys taken from
-// the keyboard, the speaker played as a square wave.  Built as a module of its own
+// The desktop window: the screen shown through SDL2 at the largest whole scale that fits, then
+// scaled to whatever size the window is given (aspect kept, letterboxed), full screen on F11
+// or Alt+Enter; the PC keys taken from the keyboard (window_keys.cpp); a blinking text cursor
+// while a line is typed, drawn over the picture so dumps and screenshots never show it; the
+// speaker played as a square wave.  Built as a module of its own
 // (korvanel_window.so) so that only a run that opens a window loads SDL.
 #include <SDL.h>
 
@@ -12,6 +15,7 @@
 
 #include "platform/console.h"
 #include "platform/frontends.h"
+#include "platform/window_keys.h"
 
 namespace platform {
 
@@ -22,49 +26,10 @@ constexpr Uint32 PresentIntervalMs = 16;  // busy drawing is shown about 60 time
 // An idle wait wakes up now and then even without events; cheap, and it keeps the wait loop
 // robust should an event be missed.
 constexpr int WaitTimeoutMs = 500;
-
-// The keypad's arrow digit of a key ('8', '2', '4', '6'), or 0.  Taken by the key's position,
-// so the keypad arrows work whatever the NumLock state.
-char keypadArrow(const SDL_Keysym& key) {
-  switch (key.scancode) {
-    case SDL_SCANCODE_KP_8: return '8';
-    case SDL_SCANCODE_KP_2: return '2';
-    case SDL_SCANCODE_KP_4: return '4';
-    case SDL_SCANCODE_KP_6: return '6';
-    default: return 0;
-  }
-}
-
-// The PC key a non-text key stands for; "" when it has none.
-const char* pcKeyName(const SDL_Keysym& key) {
-  switch (keypadArrow(key)) {
-    case '8': return "UP";
-    case '2': return "DOWN";
-    case '4': return "LEFT";
-    case '6': return "RIGHT";
-    default: break;
-  }
-  switch (key.sym) {
-    case SDLK_F1: return "F1";
-    case SDLK_F2: return "F2";
-    case SDLK_F3: return "F3";
-    case SDLK_F4: return "F4";
-    case SDLK_F5: return "F5";
-    case SDLK_F6: return "F6";
-    case SDLK_F7: return "F7";
-    case SDLK_F8: return "F8";
-    case SDLK_F9: return "F9";
-    case SDLK_F10: return "F10";
-    case SDLK_UP: return "UP";
-    case SDLK_DOWN: return "DOWN";
-    case SDLK_LEFT: return "LEFT";
-    case SDLK_RIGHT: return "RIGHT";
-    case SDLK_RETURN: case SDLK_KP_ENTER: return "ENTER";
-    case SDLK_BACKSPACE: return "BACKSPACE";
-    case SDLK_ESCAPE: return "ESC";
-    default: return "";
-  }
-}
+// The text cursor is shown and hidden every this many milliseconds, as a PC's blinked.
+constexpr Uint32 CursorBlinkMs = 267;
+// Two pixel rows at the foot of the character cell.
+constexpr int CursorHeight = 2;
 
 bool soundCardPresent() {
   std::ifstream cards("/proc/asound/cards");
@@ -101,11 +66,11 @@ class WindowFrontend : public Frontend {
     window_ = SDL_CreateWindow("KORVANEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * scale,
                                ScreenHeight * scale, SDL_WINDOW_RESIZABLE);
     if (!window_) return false;
+    SDL_SetWindowMinimumSize(window_, ScreenWidth, ScreenHeight);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) return false;
-    // A resized window keeps whole-pixel scaling, letterboxed.
+    // Any window size shows the whole picture, its aspect kept, letterboxed.
     SDL_RenderSetLogicalSize(renderer_, ScreenWidth, ScreenHeight);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, ScreenWidth,
                                  ScreenHeight);
     if (!texture_) return false;
@@ -115,15 +80,19 @@ class WindowFrontend : public Frontend {
   }
 
   void present(Console& console) override {
-    if (!texture_ || (!console.screenChanged() && !exposed_)) return;
+    const bool cursor = cursorShown(console);
+    if (!texture_ || (!console.screenChanged() && !exposed_ && cursor == cursorDrawn_)) return;
     if (console.screenChanged()) {
       const std::vector<std::uint8_t> rgb = console.rgbImage();
       SDL_UpdateTexture(texture_, nullptr, rgb.data(), ScreenWidth * 3);
       console.markPresented();
     }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (cursor) drawCursor(console);
     SDL_RenderPresent(renderer_);
+    cursorDrawn_ = cursor;
     exposed_ = false;
     lastPresent_ = SDL_GetTicks();
   }
@@ -135,8 +104,11 @@ class WindowFrontend : public Frontend {
 
   // Blocks in the system's event wait: a waiting screen costs next to nothing.
   void waitForInput(Console& console) override {
+    // While the cursor blinks, wake up when it is next to be shown or hidden.
+    const int timeout = console.lineInputActive() ? static_cast<int>(CursorBlinkMs - SDL_GetTicks() % CursorBlinkMs)
+                                                  : WaitTimeoutMs;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, WaitTimeoutMs)) handle(event, console);
+    if (SDL_WaitEventTimeout(&event, timeout)) handle(event, console);
     pollEvents(console);
     present(console);  // a window that was uncovered is drawn again
   }
@@ -178,6 +150,27 @@ class WindowFrontend : public Frontend {
     if (audio_) SDL_PauseAudioDevice(audio_, 0);
   }
 
+  static bool cursorShown(const Console& console) {
+    return console.lineInputActive() && SDL_GetTicks() / CursorBlinkMs % 2 == 0;
+  }
+
+  // An underline in the current colour at the cell where the next character goes.
+  void drawCursor(const Console& console) {
+    const Rgb6 colour = console.palette(console.color());
+    SDL_SetRenderDrawColor(renderer_, levelTo8Bit(colour.red), levelTo8Bit(colour.green), levelTo8Bit(colour.blue),
+                           255);
+    const int column = std::min(console.cursorColumn(), TextColumns);
+    const SDL_Rect cell{(column - 1) * CellWidth, console.cursorRow() * CellHeight - CursorHeight, CellWidth,
+                        CursorHeight};
+    SDL_RenderFillRect(renderer_, &cell);
+  }
+
+  void toggleFullScreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    exposed_ = true;
+  }
+
   void handle(const SDL_Event& event, Console& console) {
     switch (event.type) {
       case SDL_QUIT:
@@ -187,26 +180,16 @@ class WindowFrontend : public Frontend {
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           exposed_ = true;
         break;
-      case SDL_KEYDOWN: {
-        swallowText_.clear();
-        const std::string name = pcKeyName(event.key.keysym);
-        if (name.empty()) break;
-        // With NumLock on a keypad digit also arrives as text; it has been taken as an arrow.
-        if (const char digit = keypadArrow(event.key.keysym)) swallowText_ = std::string(1, digit);
-        console.keyPressed(keyPressFor(name));
-        break;
-      }
-      case SDL_TEXTINPUT: {
-        const std::string text = event.text.text;
-        if (!swallowText_.empty() && text == swallowText_) {
-          swallowText_.clear();
-          break;
+      case SDL_KEYDOWN:
+        if (fullScreenKey(event.key.keysym)) {
+          if (!event.key.repeat) toggleFullScreen();
+        } else if (const char* name = pcKeyName(event.key.keysym)) {
+          console.keyPressed(keyPressFor(name));
         }
-        // Printable ASCII only: the program's texts are plain bytes.
-        for (unsigned char c : text)
-          if (c >= 32 && c < 127) console.keyPressed({std::string(1, static_cast<char>(c)), 0});
         break;
-      }
+      case SDL_TEXTINPUT:
+        console.textTyped(event.text.text);
+        break;
       default:
         break;
     }
@@ -218,7 +201,7 @@ class WindowFrontend : public Frontend {
   SDL_Texture* texture_ = nullptr;
   SDL_AudioDeviceID audio_ = 0;
   bool exposed_ = false;
-  std::string swallowText_;
+  bool cursorDrawn_ = false;
   Uint32 lastPresent_ = 0;
 };
 

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "console_fixture.h"
+#include "platform/code_page_437.h"
 
 using platform::KeyToken;
 
@@ -138,4 +139,16 @@ TEST(KeyScript, QuotesAndHashesCanBeTyped) {
   }
   // A doubled quote is text, so the token still needs its closing quote.
   EXPECT_THROW(platform::parseKeyScript("\"abc\"\"", false), std::invalid_argument);
+}
+
+// Accented letters were dropped silently: those code page 437 has are typed as its bytes, the
+// others refused with a beep.
+TEST_F(ConsoleTest, TypedTextIsCodePage437) {
+  console.textTyped("a\xC3\xA9\xC3\xBC\xC3\xB1\xC3\x85\xC2\xA3");  // a é ü ñ Å £
+  console.textTyped("\xE2\x82\xAC\xC5\x82\t");                     // € ł: not in it; TAB: no text
+  std::string read;
+  for (std::string k; !(k = console.readKey()).empty();) read += k;
+  EXPECT_EQ(read, "a\x82\x81\xA4\x8F\x9C");
+  EXPECT_EQ(frontend.tones().size(), 2u);
+  EXPECT_EQ(platform::decodeUtf8("\xC3(x"), (std::vector<char32_t>{0xFFFD, '(', 'x'}));
 }
