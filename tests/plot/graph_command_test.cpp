@@ -62,6 +62,17 @@ TEST(GraphCommand, ScreenIsTheInteractiveProgramsScreenshot) {
   }
 }
 
+TEST(GraphCommand, PreciseScreenDrawsThePreciseCurve) {
+  CommandRun run;
+  const std::string graph = "graph --port 0307 --from 2026-04-15 --days 3 --screen ";
+  ASSERT_EQ(run.exec(graph + "precise.png"), 0) << run.file("err.txt");
+  ASSERT_EQ(run.exec(graph + "faithful.png --method faithful"), 0) << run.file("err.txt");
+  const std::string precise = run.file("precise.png"), faithful = run.file("faithful.png");
+  ASSERT_GT(precise.size(), 1000u);
+  EXPECT_EQ(precise.substr(1, 3), "PNG");
+  EXPECT_FALSE(precise == faithful);  // the heights differ by millimetres to centimetres
+}
+
 std::vector<std::string> svgEvents(const std::string& svg) {
   std::vector<std::string> labels;
   const std::regex text("<text x=\"[-0-9.]+\" y=\"[-0-9.]+\">([^<]*)</text>");
