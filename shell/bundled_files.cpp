@@ -21,15 +21,21 @@ struct EarlierFile {
 };
 
 // Every version of the bundled files that the program copied to C: before it kept
-// BUNDLED.VER (the digests of the data/TIDEDATA files of each earlier commit).
-constexpr std::array<EarlierFile, 9> EarlierFiles{{
+// BUNDLED.VER: the digests of data/TIDEDATA's files in each commit before that one (only
+// TIDEDATA was copied then).
+constexpr std::array<EarlierFile, 14> EarlierFiles{{
     {"TIDEDATA/ATTRIBUTION.TXT", 0x0f0c255ebfac386cULL},
+    {"TIDEDATA/ATTRIBUTION.TXT", 0x57daacb3a963e759ULL},
+    {"TIDEDATA/CC.DAT", 0x8162ae8c80a87629ULL},
     {"TIDEDATA/CC.DAT", 0xc1abadcbb1aa9a81ULL},
+    {"TIDEDATA/HC.DAT", 0x0662531fda03b36dULL},
     {"TIDEDATA/HC.DAT", 0x2343271a43276b2eULL},
     {"TIDEDATA/HC.DAT", 0x394761aab4ab1288ULL},
     {"TIDEDATA/PD.DAT", 0x48320a81386fcf91ULL},
-    {"TIDEDATA/PORTS.TXT", 0xbb30112f5ef1f5e2ULL},
+    {"TIDEDATA/PD.DAT", 0xec942c9490b72c0bULL},
     {"TIDEDATA/PORTS.TXT", 0x4056b391b92cd8ddULL},
+    {"TIDEDATA/PORTS.TXT", 0x829148d000dcb842ULL},
+    {"TIDEDATA/PORTS.TXT", 0xbb30112f5ef1f5e2ULL},
     {"TIDEDATA/XD.DAT", 0x7294ccb780a65fe3ULL},
     {"TIDEDATA/XD.DAT", 0x787f6b22581edecbULL},
 }};
