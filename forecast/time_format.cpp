@@ -80,15 +80,22 @@ long long shownHundredths(double metres, const Request& request) {
   return std::llround(value * HundredthsPerUnit);
 }
 
+// `value` (not negative) in at least `width` digits, in one append.
 void appendDigits(std::string& out, long long value, int width) {
   char digits[24];
-  int n = 0;
+  char* const end = digits + sizeof digits;
+  char* p = end;
   do {
-    digits[n++] = static_cast<char>('0' + value % 10);
+    *--p = static_cast<char>('0' + value % 10);
     value /= 10;
   } while (value > 0);
-  for (int k = n; k < width; ++k) out += '0';
-  while (n > 0) out += digits[--n];
+  while (end - p < width) *--p = '0';
+  out.append(p, end);
+}
+
+void appendTwoDigits(std::string& out, int value) {
+  const char digits[2] = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+  out.append(digits, 2);
 }
 
 }  // namespace
@@ -104,7 +111,7 @@ void appendHeight(std::string& out, double metres, const Request& request) {
   const long long magnitude = hundredths < 0 ? -hundredths : hundredths;
   appendDigits(out, magnitude / 100, 1);
   out += '.';
-  appendDigits(out, magnitude % 100, 2);
+  appendTwoDigits(out, static_cast<int>(magnitude % 100));
 }
 
 std::string heightText(double metres, const Request& request) {
@@ -128,23 +135,23 @@ void appendIsoDate(std::string& out, const CivilDate& date) {
   if (date.year < 0) out += '-';
   appendDigits(out, date.year < 0 ? -date.year : date.year, 4);
   out += '-';
-  appendDigits(out, date.month, 2);
+  appendTwoDigits(out, date.month);
   out += '-';
-  appendDigits(out, date.day, 2);
+  appendTwoDigits(out, date.day);
 }
 
 void appendHourMinute(std::string& out, const ClockTime& time) {
-  appendDigits(out, time.hour, 2);
+  appendTwoDigits(out, time.hour);
   out += ':';
-  appendDigits(out, time.minute, 2);
+  appendTwoDigits(out, time.minute);
 }
 
 void appendOffset(std::string& out, int minutesEast) {
   out += minutesEast < 0 ? '-' : '+';
   const int magnitude = std::abs(minutesEast);
-  appendDigits(out, magnitude / 60, 2);
+  appendTwoDigits(out, magnitude / 60);
   out += ':';
-  appendDigits(out, magnitude % 60, 2);
+  appendTwoDigits(out, magnitude % 60);
 }
 
 void appendIsoDateTime(std::string& out, const ClockTime& time) {
@@ -152,7 +159,7 @@ void appendIsoDateTime(std::string& out, const ClockTime& time) {
   out += 'T';
   appendHourMinute(out, time);
   out += ':';
-  appendDigits(out, time.second, 2);
+  appendTwoDigits(out, time.second);
   appendOffset(out, time.offsetMinutes);
 }
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <set>
+#include <unordered_set>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -69,8 +69,7 @@ bool ianaName(const std::string& text) {
   return true;
 }
 
-forecast::PortInfo portOf(const std::vector<std::string>& f, const std::string& directory,
-                          const std::string& where) {
+forecast::PortInfo portOf(std::vector<std::string>& f, const std::string& directory, const std::string& where) {
   auto fail = [&](const std::string& what) { throw PortIndexError(where + ": " + what); };
   forecast::PortInfo p;
   if (!allDigits(f[0]) || f[0].size() > 6) fail("the port number \"" + f[0] + "\" is not a number");
@@ -105,68 +104,72 @@ bool zoneMinutesEast(long zone, int& minutesEast) {
   return true;
 }
 
-std::vector<std::vector<std::string>> parseCsv(std::string_view text) {
-  std::vector<std::vector<std::string>> records;
-  std::vector<std::string> record;
-  std::string field;
-  std::size_t i = 0, line = 1;
-  bool quoted = false, fieldStarted = false;
-  auto endField = [&] {
-    record.push_back(std::move(field));
-    field.clear();
-    quoted = false;
-    fieldStarted = false;
+void forEachCsvRecord(std::string_view text,
+                      const std::function<void(std::vector<std::string>& fields, std::size_t number)>& record) {
+  // The field texts are kept from record to record: their storage is reused, not made anew.
+  std::vector<std::string> fields(1);
+  std::size_t count = 1, number = 1, line = 1, i = 0;
+  auto fail = [&](const char* what) { throw PortIndexError("line " + std::to_string(line) + ": " + what); };
+  auto nextField = [&] {
+    if (count == fields.size()) fields.emplace_back();
+    fields[count++].clear();
   };
   auto endRecord = [&] {
-    endField();
-    records.push_back(std::move(record));
-    record.clear();
-    ++line;
+    fields.resize(count);
+    record(fields, number++);
+    count = 1;
+    fields[0].clear();
   };
+  fields[0].clear();
+  bool pending = false;  // a record has begun
   while (i < text.size()) {
     const char c = text[i];
-    if (quoted) {
-      if (c == '"') {
-        if (i + 1 < text.size() && text[i + 1] == '"') {
-          field += '"';
-          i += 2;
-          continue;
+    if (c == '"') {
+      if (!fields[count - 1].empty()) fail("a quote inside a field");
+      pending = true;
+      for (++i;; ++i) {
+        if (i == text.size()) fail("a quoted field is not closed");
+        if (text[i] == '"') {
+          if (i + 1 < text.size() && text[i + 1] == '"') {
+            fields[count - 1] += '"';
+            ++i;
+            continue;
+          }
+          break;
         }
-        quoted = false;
-        ++i;
-        // After the closing quote only a separator or a line end may follow.
-        if (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n')
-          throw PortIndexError("line " + std::to_string(line) + ": text after a closing quote");
-        continue;
+        if (text[i] == '\n') ++line;
+        fields[count - 1] += text[i];
       }
-      if (c == '\n') ++line;
-      field += c;
       ++i;
-      continue;
-    }
-    if (c == ',') {
-      endField();
-      fieldStarted = true;
+      // After the closing quote only a separator or a line end may follow.
+      if (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') fail("text after a closing quote");
+    } else if (c == ',') {
+      nextField();
+      pending = true;
       ++i;
-    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+    } else if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
       endRecord();
-      i += 2;
-    } else if (c == '\n') {
-      endRecord();
-      ++i;
-    } else if (c == '"') {
-      if (!field.empty()) throw PortIndexError("line " + std::to_string(line) + ": a quote inside a field");
-      quoted = true;
-      fieldStarted = true;
-      ++i;
+      pending = false;
+      ++line;
+      i += c == '\r' ? 2 : 1;
     } else {
-      field += c;
-      fieldStarted = true;
-      ++i;
+      // A run of plain characters at once.
+      std::size_t end = i;
+      while (end < text.size() && text[end] != ',' && text[end] != '"' && text[end] != '\n' &&
+             !(text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n'))
+        ++end;
+      if (end < text.size() && text[end] == '"') fail("a quote inside a field");
+      fields[count - 1].append(text.data() + i, end - i);
+      pending = true;
+      i = end;
     }
   }
-  if (quoted) throw PortIndexError("line " + std::to_string(line) + ": a quoted field is not closed");
-  if (fieldStarted || !field.empty() || !record.empty()) endRecord();
+  if (pending) endRecord();
+}
+
+std::vector<std::vector<std::string>> parseCsv(std::string_view text) {
+  std::vector<std::vector<std::string>> records;
+  forEachCsvRecord(text, [&](std::vector<std::string>& fields, std::size_t) { records.push_back(fields); });
   return records;
 }
 
@@ -174,33 +177,34 @@ std::vector<forecast::PortInfo> parsePortIndex(std::string_view text, const std:
                                                const std::string& source) {
   if (text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) text.remove_prefix(Utf8ByteOrderMark.size());
   if (!validUtf8(text)) throw PortIndexError(source + ": not UTF-8 text");
-  std::vector<std::vector<std::string>> records;
-  try {
-    records = parseCsv(text);
-  } catch (const PortIndexError& e) {
-    throw PortIndexError(source + ", " + e.what());
-  }
-  if (records.empty()) throw PortIndexError(source + ": empty, no header line");
-  std::string header;
-  for (std::size_t k = 0; k < records[0].size(); ++k) header += (k ? "," : "") + records[0][k];
-  std::size_t columns = 0;
-  if (header == PortIndexHeader) columns = IndexColumns;
-  else if (header == WorldIndexHeader) columns = WorldIndexColumns;
-  else throw PortIndexError(source + ": the first line is not the port index header \"" + std::string(PortIndexHeader) + "\"");
-
   std::vector<forecast::PortInfo> ports;
-  std::set<std::pair<std::string, std::string>> seen;
-  for (std::size_t r = 1; r < records.size(); ++r) {
-    const std::string where = source + ", record " + std::to_string(r + 1);
-    const auto& fields = records[r];
-    if (fields.size() == 1 && fields[0].empty()) continue;  // a blank line
-    if (fields.size() != columns)
-      throw PortIndexError(where + ": " + std::to_string(fields.size()) + " fields, not " + std::to_string(columns));
-    forecast::PortInfo port = portOf(fields, directory, where);
-    if (!seen.emplace(port.number, port.directory).second)
-      throw PortIndexError(where + ": port " + port.number + " is listed twice");
-    ports.push_back(std::move(port));
+  std::unordered_set<std::string> seen;
+  std::size_t columns = 0;
+  try {
+    forEachCsvRecord(text, [&](std::vector<std::string>& fields, std::size_t number) {
+      if (number == 1) {
+        std::string header;
+        for (std::size_t k = 0; k < fields.size(); ++k) header += (k ? "," : "") + fields[k];
+        if (header == PortIndexHeader) columns = IndexColumns;
+        else if (header == WorldIndexHeader) columns = WorldIndexColumns;
+        else throw PortIndexError(": the first line is not the port index header \"" + std::string(PortIndexHeader) + "\"");
+        return;
+      }
+      if (fields.size() == 1 && fields[0].empty()) return;  // a blank line
+      const std::string where = ", record " + std::to_string(number);
+      if (fields.size() != columns)
+        throw PortIndexError(where + ": " + std::to_string(fields.size()) + " fields, not " + std::to_string(columns));
+      forecast::PortInfo port = portOf(fields, directory, where);
+      if (!seen.insert(port.number + '\n' + port.directory).second)
+        throw PortIndexError(where + ": port " + port.number + " is listed twice");
+      ports.push_back(std::move(port));
+    });
+  } catch (const PortIndexError& e) {
+    const std::string what = e.what();
+    // Messages of the records begin with their place; those of the text itself with its line.
+    throw PortIndexError(source + (what.rfind("line ", 0) == 0 ? ", " : "") + what);
   }
+  if (columns == 0) throw PortIndexError(source + ": empty, no header line");
   return ports;
 }
 

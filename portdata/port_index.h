@@ -5,6 +5,7 @@
 // last column, the data directory each port's constants are in.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,9 +29,14 @@ struct PortIndexError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The fields of each record of an RFC 4180 text (CRLF or LF line ends; a final line end is
-// optional).  Throws PortIndexError (without a file name) for an unterminated quote or a quote
+// Calls `record` with the fields of each record of an RFC 4180 text (CRLF or LF line ends; a
+// final line end is optional) and the record's number from 1; the fields are valid only during
+// the call.  Throws PortIndexError (without a file name) for an unterminated quote or a quote
 // inside an unquoted field.
+void forEachCsvRecord(std::string_view text,
+                      const std::function<void(std::vector<std::string>& fields, std::size_t number)>& record);
+
+// Every record's fields at once.
 std::vector<std::vector<std::string>> parseCsv(std::string_view text);
 
 // The ports of an index text.  Ports of an index without the directory column get
