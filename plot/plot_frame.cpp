@@ -15,6 +15,7 @@ namespace plot {
 namespace {
 
 constexpr double LineSpacing = 1.3;  // of the type size
+constexpr double TitleScale = 1.25;
 
 double padding(const PlotFrame& frame) { return frame.font * 0.8; }
 
@@ -93,8 +94,16 @@ PlotFrame makePlotFrame(cairo_t* cr, const forecast::Forecast& f, const PlotOpti
                                    port.source.empty() ? "" : "data: " + port.source, "NOT FOR NAVIGATION"},
                                   frame.width - 2 * pad);
 
-  frame.top = pad + frame.font * 1.25 * LineSpacing + frame.headingLines.size() * frame.font * LineSpacing +
-              frame.font * 1.6;
+  // The title: the port, then the period, on one line where they fit.
+  setFont(cr, frame.font * TitleScale, true);
+  std::string name = port.name + " (" + port.number + ")";
+  if (!port.country.empty()) name += ", " + port.country;
+  const forecast::CivilDate first = f.days.front().date, last = f.days.back().date;
+  const std::string period = first == last ? dayText(first, true) : dayText(first, true) + " to " + dayText(last, true);
+  frame.titleLines = wrapPieces(cr, {name, period}, frame.width - 2 * pad);
+
+  frame.top = pad + static_cast<double>(frame.titleLines.size()) * frame.font * TitleScale * LineSpacing +
+              static_cast<double>(frame.headingLines.size()) * frame.font * LineSpacing + frame.font * 1.6;
   frame.bottom = frame.height - pad - 3 * frame.font * LineSpacing - frame.font * 0.4;
   frame.left = pad + textWidth(cr, "-00.00") + frame.font * 0.6;
   frame.right = frame.width - pad - frame.font;
@@ -117,17 +126,16 @@ PlotFrame makePlotFrame(cairo_t* cr, const forecast::Forecast& f, const PlotOpti
   return frame;
 }
 
-void drawHeading(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f) {
+void drawHeading(cairo_t* cr, const PlotFrame& frame) {
   const double pad = padding(frame);
   setColour(cr, colours::Ink);
-  setFont(cr, frame.font * 1.25, true);
-  std::string title = f.port.name + " (" + f.port.number + ")";
-  if (!f.port.country.empty()) title += ", " + f.port.country;
-  const forecast::CivilDate first = f.days.front().date, last = f.days.back().date;
-  title += "  \u2014  " + dayText(first, true);
-  if (!(first == last)) title += " to " + dayText(last, true);
-  double y = pad + frame.font * 1.25;
-  showTextAt(cr, pad, y, title, 0);
+  const double titleSize = frame.font * TitleScale;
+  double y = pad + titleSize - titleSize * LineSpacing;  // the first line's baseline one size down
+  setFont(cr, titleSize, true);
+  for (const std::string& line : frame.titleLines) {
+    y += titleSize * LineSpacing;
+    showTextAt(cr, pad, y, line, 0);
+  }
   setFont(cr, frame.font, false);
   for (const std::string& line : frame.headingLines) {
     y += frame.font * LineSpacing;

@@ -17,6 +17,7 @@ struct PlotFrame {
   double left = 0, right = 0, top = 0, bottom = 0;  // the plot rectangle
   forecast::UtcSeconds start = 0, end = 0;    // 00:00 of the first day .. 24:00 of the last
   double lowest = 0, highest = 0;             // heights (display unit) at the bottom and top edges
+  std::vector<std::string> titleLines;        // the port, and the period
   std::vector<std::string> headingLines;      // below the title
 
   double xOf(forecast::UtcSeconds t) const {
@@ -30,7 +31,7 @@ struct PlotFrame {
 PlotFrame makePlotFrame(cairo_t* cr, const forecast::Forecast& f, const PlotOptions& options, double labelRoom);
 
 // Title and heading, the height grid and scale, the time axis with its dates, the legend.
-void drawHeading(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f);
+void drawHeading(cairo_t* cr, const PlotFrame& frame);
 void drawHeightGrid(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f);
 void drawTimeAxis(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f);
 void drawLegend(cairo_t* cr, const PlotFrame& frame, bool withDraught);

@@ -227,7 +227,7 @@ std::vector<EventLabel> drawTidePlot(cairo_t* cr, const forecast::Forecast& f, c
   cairo_set_line_width(cr, 1.2);
   cairo_rectangle(cr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
   cairo_stroke(cr);
-  drawHeading(cr, frame, f);
+  drawHeading(cr, frame);
   drawLegend(cr, frame, options.draught.has_value());
   return texts;
 }

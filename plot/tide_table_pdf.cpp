@@ -25,6 +25,7 @@ constexpr double PointsPerMillimetre = 72 / 25.4;
 constexpr double Margin = 12 * PointsPerMillimetre;
 constexpr int Columns = 4;
 constexpr int LeastEventLines = 4;
+constexpr double TitleSize = 15;  // points
 
 struct PageSize {
   double width, height;
@@ -105,11 +106,18 @@ class TablePage {
     const forecast::PortInfo& port = f_.port;
     double y = Margin + 14;
     setColour(cr_, colours::Ink);
-    setFont(cr_, 15, true);
     std::string title = port.name + " (" + port.number + ")";
     if (!port.country.empty()) title += ", " + port.country;
+    const std::string monthName = monthText(month.year, month.month);
+    // A long name is set smaller rather than run into the month.
+    double size = TitleSize;
+    setFont(cr_, size, true);
+    const double room = page_.width - 2 * Margin - textWidth(cr_, monthName) - size;
+    if (textWidth(cr_, title) > room) size *= room / textWidth(cr_, title);
+    setFont(cr_, size, true);
     showTextAt(cr_, Margin, y, title, 0);
-    showTextAt(cr_, page_.width - Margin, y, monthText(month.year, month.month), 1);
+    setFont(cr_, TitleSize, true);
+    showTextAt(cr_, page_.width - Margin, y, monthName, 1);
     setFont(cr_, 8.5, false);
     const std::string zone = "zone " + forecast::zoneName(port.zoneMinutesEast) +
                              (port.timezone.empty() ? "" : " (" + port.timezone + ")");
