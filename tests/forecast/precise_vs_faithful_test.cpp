@@ -18,12 +18,12 @@ constexpr double AllowedShare = 0.02;   // of the sum of the amplitudes
 
 TEST(PreciseAgainstFaithful, CloseOnEveryFifthPortInThreeCenturies) {
   const auto& table = forecast_test::bundledConstituents();
-  for (const double year : {1905.0, 2026.0, 2199.0}) {
-    for (int index = 1; index <= 400; index += 5) {
-      const auto port = forecast_test::bundledPort(index);
+  for (int index = 1; index <= 400; index += 5) {
+    const auto port = forecast_test::bundledPort(index);
+    double range = 0;
+    for (long k = 1; k <= ConstituentCount; ++k) range += port.harmonics.heightAmplitude[k];
+    for (const double year : {1905.0, 2026.0, 2199.0}) {
       SCOPED_TRACE(port.name + " " + std::to_string(year));
-      double range = 0;
-      for (long k = 1; k <= ConstituentCount; ++k) range += port.harmonics.heightAmplitude[k];
       PeriodRequest r;
       r.firstDayNumber = computeDayNumber(30, 12, year);  // over the turn of the year
       r.endMinute = 3 * 1440;
