@@ -34,7 +34,7 @@ void Console::setGraphicsMode() {
 void Console::setPalette(int attribute, int red, int green, int blue) {
   auto level = [](int v) { return std::clamp(v, 0, 63); };
   palette_[attribute & 15] = {level(red), level(green), level(blue)};
-  changed_ = true;
+  touched();
 }
 
 void Console::clearScreen() {
@@ -42,7 +42,7 @@ void Console::clearScreen() {
   std::fill(textGrid_.begin(), textGrid_.end(), ' ');
   std::fill(textAttr_.begin(), textAttr_.end(), 0);
   row_ = column_ = 1;
-  changed_ = true;
+  touched();
 }
 
 void Console::locate(int row, int column) {
@@ -66,7 +66,7 @@ void Console::drawGlyph(int row, int column, unsigned char ch) {
   }
   textGrid_[cellIndex(row, column)] = static_cast<char>(ch);
   textAttr_[cellIndex(row, column)] = static_cast<std::uint8_t>(color_);
-  changed_ = true;
+  touched();
 }
 
 void Console::putChar(unsigned char ch) {
@@ -88,7 +88,7 @@ void Console::scrollUp() {
   std::fill(textGrid_.end() - TextColumns, textGrid_.end(), ' ');
   std::move(textAttr_.begin() + TextColumns, textAttr_.end(), textAttr_.begin());
   std::fill(textAttr_.end() - TextColumns, textAttr_.end(), 0);
-  changed_ = true;
+  touched();
 }
 
 void Console::newLine() {

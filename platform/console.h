@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dos_error.h"
@@ -171,6 +172,8 @@ class Console {
   std::vector<std::uint8_t> rgbImage() const;  // 640 x 480 x 3 bytes in the current palette
   bool screenChanged() const { return changed_; }
   void markPresented() { changed_ = false; }
+  // Grows with every change to the screen: equal counts mean nothing was drawn in between.
+  std::uint64_t drawingCount() const { return drawings_; }
 
   // Frontends deliver key presses here.  An armed key goes to its trap; a key with no
   // characters is dropped; a key that finds the buffer full is refused with a beep.
@@ -180,6 +183,10 @@ class Console {
   void textTyped(std::string_view utf8);
 
  private:
+  void touched() {
+    changed_ = true;
+    ++drawings_;
+  }
   void setPixel(int x, int y, int attribute);
   void drawGlyph(int row, int column, unsigned char ch);
   void putChar(unsigned char ch);
@@ -205,10 +212,16 @@ class Console {
   int color_ = 7;
   int row_ = 1, column_ = 1;
   bool changed_ = true;
+  std::uint64_t drawings_ = 0;
 
   bool windowSet_ = false;
   double wx1_ = 0, wy1_ = 0, wx2_ = 639, wy2_ = 479;
   Sense sense_ = Sense::Screen;
+
+  // The flood fill's working memory: which pixels the fill numbered fillMark_ has filled.
+  std::vector<std::uint32_t> fillMarks_;
+  std::uint32_t fillMark_ = 0;
+  std::vector<std::pair<int, int>> fillSeeds_;
 
   std::deque<std::string> keyQueue_;
   bool lineInput_ = false;

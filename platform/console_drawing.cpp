@@ -19,6 +19,30 @@ int toPixel(double v) {
   return static_cast<int>(std::floor(std::clamp(v, -100000.0, 100000.0) + 0.5));
 }
 
+// The stretch [first, last] of the indices 0..count at which a coordinate lies in [0, limit);
+// the coordinate moves with the index, upwards when `rising`, downwards or not at all otherwise.
+// Empty when first > last.
+struct Stretch {
+  long long first, last;
+};
+
+template <class Coordinate>
+Stretch onScreen(long long count, bool rising, int limit, Coordinate coordinate) {
+  auto before = [&](long long i) { return rising ? coordinate(i) < 0 : coordinate(i) >= limit; };
+  auto beyond = [&](long long i) { return rising ? coordinate(i) >= limit : coordinate(i) < 0; };
+  // First index not before the screen, and first index beyond it: both predicates switch once.
+  auto firstWhere = [&](auto predicate) {
+    long long low = 0, high = count + 1;
+    while (low < high) {
+      const long long mid = low + (high - low) / 2;
+      if (predicate(mid)) high = mid;
+      else low = mid + 1;
+    }
+    return low;
+  };
+  return {firstWhere([&](long long i) { return !before(i); }), firstWhere(beyond) - 1};
+}
+
 }  // namespace
 
 void Console::setWindow(double x1, double y1, double x2, double y2, Sense sense) {
@@ -49,30 +73,45 @@ int Console::mapY(double y) const { return toPixel(windowToPixelY(y)); }
 void Console::setPixel(int x, int y, int attribute) {
   if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight) return;
   pixels_[static_cast<std::size_t>(y) * ScreenWidth + x] = static_cast<std::uint8_t>(attribute);
-  changed_ = true;
+  touched();
 }
 
-// Bresenham; a line lying wholly beyond one edge of the screen is skipped at once.
+// Bresenham's walk, drawing only the pixels on the screen.  The walk steps the major axis at
+// every pixel, and pixel i lies (2 minor i + major) div (2 major) minor steps along, so the
+// stretch on the screen is found without walking the parts beyond it (lines of the progress
+// picture reach thousands of pixels off the screen).
 void Console::rawLine(int x0, int y0, int x1, int y1, int attribute) {
-  if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= ScreenWidth && x1 >= ScreenWidth) ||
-      (y0 >= ScreenHeight && y1 >= ScreenHeight))
-    return;
-  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-  int error = dx + dy;
-  for (;;) {
-    setPixel(x0, y0, attribute);
-    if (x0 == x1 && y0 == y1) return;
-    const int e2 = 2 * error;
-    if (e2 >= dy) {
-      error += dy;
-      x0 += sx;
+  const long long dx = std::abs(static_cast<long long>(x1) - x0), dy = std::abs(static_cast<long long>(y1) - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  const bool xMajor = dx >= dy;
+  const long long major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+  auto minorSteps = [&](long long i) { return major == 0 ? 0 : (2 * minor * i + major) / (2 * major); };
+  auto xAt = [&](long long i) { return x0 + sx * (xMajor ? i : minorSteps(i)); };
+  auto yAt = [&](long long i) { return y0 + sy * (xMajor ? minorSteps(i) : i); };
+
+  const Stretch inX = onScreen(major, sx > 0, ScreenWidth, xAt);
+  const Stretch inY = onScreen(major, sy > 0, ScreenHeight, yAt);
+  const long long first = std::max(inX.first, inY.first), last = std::min(inX.last, inY.last);
+  if (first > last) return;
+
+  // From the first pixel on, the walk itself, with the error it has there.
+  long long x = xAt(first), y = yAt(first);
+  const long long xSteps = xMajor ? first : minorSteps(first), ySteps = xMajor ? minorSteps(first) : first;
+  long long error = dx * (1 + ySteps) - dy * (1 + xSteps);
+  for (long long i = first;; ++i) {
+    pixels_[static_cast<std::size_t>(y) * ScreenWidth + static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(attribute);
+    if (i == last) break;
+    const long long e2 = 2 * error;
+    if (e2 >= -dy) {
+      error -= dy;
+      x += sx;
     }
     if (e2 <= dx) {
       error += dx;
-      y0 += sy;
+      y += sy;
     }
   }
+  touched();
 }
 
 void Console::fillRect(int x0, int y0, int x1, int y1, int attribute) {
@@ -80,7 +119,7 @@ void Console::fillRect(int x0, int y0, int x1, int y1, int attribute) {
   const int top = std::max(std::min(y0, y1), 0), bottom = std::min(std::max(y0, y1), ScreenHeight - 1);
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x) pixels_[static_cast<std::size_t>(y) * ScreenWidth + x] = static_cast<std::uint8_t>(attribute);
-  if (left <= right && top <= bottom) changed_ = true;
+  if (left <= right && top <= bottom) touched();
 }
 
 void Console::drawLine(Point from, Point to, int attribute, Shape shape) {
@@ -104,19 +143,27 @@ void Console::drawLine(Point from, Point to, int attribute, Shape shape) {
 
 // Scanline flood fill with an explicit stack of seeds: a full-screen fill is 300,000 pixels,
 // far too deep for recursion.  Every pixel connected (4-way) to the start and not of the border
-// attribute is filled, whatever its colour was; `done` keeps a fill that differs from the
-// border from visiting its own pixels again.
+// attribute is filled, whatever its colour was; the fill's mark keeps a fill that differs from
+// the border from visiting its own pixels again.  The marks and the seed stack are kept from
+// fill to fill (the progress picture paints hundreds of small areas), and a new mark value
+// stands for a cleared buffer.
 void Console::paint(Point start, int fill, int border) {
   const int sx = mapX(start.x), sy = mapY(start.y);
   const auto f = static_cast<std::uint8_t>(fill & 15), b = static_cast<std::uint8_t>(border & 15);
   if (sx < 0 || sx >= ScreenWidth || sy < 0 || sy >= ScreenHeight || pixel(sx, sy) == b) return;
 
-  std::vector<bool> done(pixels_.size(), false);
+  if (fillMarks_.empty()) fillMarks_.assign(pixels_.size(), 0);
+  if (++fillMark_ == 0) {
+    std::fill(fillMarks_.begin(), fillMarks_.end(), 0);
+    fillMark_ = 1;
+  }
+  const std::uint32_t mark = fillMark_;
   auto open = [&](int x, int y) {
     const std::size_t i = static_cast<std::size_t>(y) * ScreenWidth + x;
-    return !done[i] && pixels_[i] != b;
+    return fillMarks_[i] != mark && pixels_[i] != b;
   };
-  std::vector<std::pair<int, int>> seeds{{sx, sy}};
+  std::vector<std::pair<int, int>>& seeds = fillSeeds_;
+  seeds.assign(1, {sx, sy});
   while (!seeds.empty()) {
     auto [x, y] = seeds.back();
     seeds.pop_back();
@@ -127,7 +174,7 @@ void Console::paint(Point start, int fill, int border) {
     for (int i = left; i <= right; ++i) {
       const std::size_t at = static_cast<std::size_t>(y) * ScreenWidth + i;
       pixels_[at] = f;
-      done[at] = true;
+      fillMarks_[at] = mark;
     }
     // One seed per open run of the rows above and below.
     for (int ny : {y - 1, y + 1}) {
@@ -140,7 +187,7 @@ void Console::paint(Point start, int fill, int border) {
       }
     }
   }
-  changed_ = true;
+  touched();
 }
 
 void Console::drawCircle(Point centre, double radius, int attribute, double startAngle, double endAngle,

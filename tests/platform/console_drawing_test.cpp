@@ -1,6 +1,9 @@
 // Drawing in the logical window: mapping, lines and boxes, clipping, flood fill, circles.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <vector>
 
 #include "console_fixture.h"
 
@@ -73,6 +76,51 @@ TEST_F(ConsoleTest, EverythingIsClippedAndOffScreenIsNoError) {
   console.drawCircle({2000, 2000}, 5, 2, 0, 0, 1);
   console.paint({-1, 3}, 2, 2);
   EXPECT_EQ(countPixels(console, 2), 40 * 11);
+}
+
+// The walk every line drew before lines were clipped: Bresenham from end to end, pixel by pixel,
+// keeping the pixels on the screen.
+void walkWholeLine(std::vector<std::uint8_t>& screen, int x0, int y0, int x1, int y1, int attribute) {
+  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  int error = dx + dy;
+  for (;;) {
+    if (x0 >= 0 && x0 < 640 && y0 >= 0 && y0 < 480) screen[static_cast<std::size_t>(y0) * 640 + x0] = attribute;
+    if (x0 == x1 && y0 == y1) return;
+    const int e2 = 2 * error;
+    if (e2 >= dy) {
+      error += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      error += dx;
+      y0 += sy;
+    }
+  }
+}
+
+TEST_F(ConsoleTest, ClippedLinesArePixelForPixelTheWholeWalk) {
+  std::mt19937 random(20260103);
+  // Ends on the screen, near it, and far off it (where pixels are pinned at 100000).
+  const int reaches[] = {700, 3000, 120000};
+  std::vector<std::uint8_t> expected(640 * 480, 0);
+  for (int screen = 0; screen < 60; ++screen) {
+    for (int line = 1; line <= 60; ++line) {
+      const int reach = reaches[(screen + line) % 3];
+      std::uniform_int_distribution<int> coordinate(-reach, reach);
+      int x0 = coordinate(random) + 320, y0 = coordinate(random) + 240;
+      int x1 = coordinate(random) + 320, y1 = coordinate(random) + 240;
+      if (line % 7 == 0) y1 = y0;                // level
+      if (line % 11 == 0) x1 = x0;               // upright
+      if (line % 13 == 0) y1 = y0 + (x1 - x0);   // diagonal
+      if (line % 17 == 0) x1 = x0, y1 = y0;      // a point
+      const int attribute = line % 15 + 1;
+      console.drawLine(Point(x0, y0), Point(x1, y1), attribute);
+      walkWholeLine(expected, std::clamp(x0, -100000, 100000), std::clamp(y0, -100000, 100000),
+                    std::clamp(x1, -100000, 100000), std::clamp(y1, -100000, 100000), attribute);
+    }
+    ASSERT_EQ(console.pixels(), expected) << "screen " << screen;
+  }
 }
 
 TEST_F(ConsoleTest, PaintFillsTheWholeScreenWithoutRecursion) {
