@@ -1,5 +1,6 @@
 // What the progress picture costs: a three-day prediction on a headless console with the whole
-// picture drawn, against the same run with an observer that draws nothing and with none.
+// picture drawn (on a semidiurnal port, and on one whose fan lines reach far off the screen),
+// against the same run with an observer that draws nothing and with none.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -43,10 +44,29 @@ void fillPort(shell::SessionState& state) {
   state.options.predictionDate = {15, 6, 2026};
 }
 
+// The semi-annual tide outweighs the rest: the last search for a turning point runs for two
+// months and its fan lines reach far beyond the screen.
+void fillSemiAnnualPort(shell::SessionState& state) {
+  auto set = [&](int k, const char* doodson, const char* nodal, double amplitude, double phase) {
+    state.constituents.doodsonCode[k] = doodson;
+    state.constituents.nodalCode[k] = nodal;
+    state.constituents.speed[k] = engine::speedFromDoodsonCode(doodson);
+    state.harmonics.heightAmplitude[k] = state.harmonics.eventAmplitude[k] = amplitude;
+    state.harmonics.heightPhase[k] = state.harmonics.eventPhase[k] = phase;
+  };
+  set(6, "ZZBZZZZ", "ZZZZZZZZ", 1.5, -214);
+  set(52, "BZZZZZZ", "ZZZZZAZZ", 0.002, 202);
+  state.harmonics.heightMeanLevel = state.harmonics.eventMeanLevel = 2;
+  state.portIndex = 1;
+  state.portNames[1] = "ANYPORT";
+  state.options.predictionDate = {15, 6, 2026};
+}
+
 struct HeadlessPc {
-  HeadlessPc() : frontend({}), console(frontend, platform::makeOffLinePrinter(), platform::SystemDate{6, 15, 2026}) {
+  explicit HeadlessPc(void (*port)(shell::SessionState&) = fillPort)
+      : frontend({}), console(frontend, platform::makeOffLinePrinter(), platform::SystemDate{6, 15, 2026}) {
     shell::initialiseSession(state, console);
-    fillPort(state);
+    port(state);
   }
   platform::HeadlessFrontend frontend;
   platform::Console console;
@@ -65,6 +85,17 @@ void ThreeDaysWithPicture(benchmark::State& bench) {
   }
 }
 BENCHMARK(ThreeDaysWithPicture)->Unit(benchmark::kMillisecond);
+
+void ThreeDaysWithPictureSemiAnnualPort(benchmark::State& bench) {
+  HeadlessPc pc(fillSemiAnnualPort);
+  for (auto _ : bench) {
+    prediction::ProgressPicture picture(pc.console);
+    prediction::drawProgressScreen(pc.console, pc.state, picture);
+    engine::runEngine(pc.state.constituents, pc.state.harmonics, FirstDay, 3, 60, pc.state.results, &picture);
+    benchmark::DoNotOptimize(pc.console.pixels().data());
+  }
+}
+BENCHMARK(ThreeDaysWithPictureSemiAnnualPort)->Unit(benchmark::kMillisecond);
 
 void ThreeDaysWithSilentObserver(benchmark::State& bench) {
   HeadlessPc pc;

@@ -1,5 +1,6 @@
 #include "prediction/progress_picture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/tide_data.h"
@@ -91,9 +92,22 @@ void ProgressPicture::shipStep() {
 }
 
 void ProgressPicture::fanLines(double spread, double topY) {
-  console_.drawLine(Point{CentreX + spread, topY}, Point{CentreX, apexY_}, FanColour);
-  console_.drawLine(Point{CentreX - spread, topY}, Point{CentreX, apexY_}, FanColour);
+  fanLine(Point{CentreX + spread, topY});
+  fanLine(Point{CentreX - spread, topY});
   countLines(2);
+}
+
+void ProgressPicture::fanLine(Point from) {
+  const Point apex{CentreX, apexY_};
+  const PixelLine line{console_.mapX(from.x), console_.mapY(from.y), console_.mapX(apex.x), console_.mapY(apex.y)};
+  if (console_.drawingCount() != drawingsAfterFan_) recentFanCount_ = 0;  // something else was drawn
+  for (int i = 0; i < recentFanCount_; ++i)
+    if (recentFan_[i] == line) return;
+  console_.drawLine(from, apex, FanColour);
+  recentFan_[1] = recentFan_[0];
+  recentFan_[0] = line;
+  recentFanCount_ = std::min(recentFanCount_ + 1, 2);
+  drawingsAfterFan_ = console_.drawingCount();
 }
 
 void ProgressPicture::countLines(int lines) {

@@ -3,6 +3,8 @@
 // three tiers, one per phase, filled by fans of light blue lines as the engine reports its
 // work, and a small ship sinking down the centre.  Texts name the phase, the day pass and the
 // number of high and low waters found.  Everything is drawn in the standard frame's window.
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/progress_display.h"
@@ -29,6 +31,7 @@ class ProgressPicture : public engine::ProgressDisplay {
 
  private:
   void fanLines(double spread, double topY);
+  void fanLine(platform::Point from);
   void shipStep();
   // Lines through the points, in the given attribute, at y - shipOffset_ when sinking.
   void chain(const std::vector<platform::Point>& points, int attribute, double sunk = 0);
@@ -42,6 +45,17 @@ class ProgressPicture : public engine::ProgressDisplay {
   double shipStep_ = 0;      // 0 until the first phase 1 has ended
   bool countFollowsPhase3_ = false;  // the next count is the first of a phase 3
   int linesSinceShown_ = 0;
+
+  // Nearly every fan line repeats one drawn just before, pixel for pixel.  The last two fan
+  // lines (pixel ends) are remembered while nothing else is drawn: every pixel of them still
+  // holds the fan colour, so drawing one of them again would change nothing.
+  struct PixelLine {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool operator==(const PixelLine&) const = default;
+  };
+  std::array<PixelLine, 2> recentFan_{};
+  int recentFanCount_ = 0;
+  std::uint64_t drawingsAfterFan_ = 0;  // the console's drawing count after the last fan line
 };
 
 }  // namespace prediction
