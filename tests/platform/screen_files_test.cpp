@@ -48,6 +48,27 @@ TEST_F(ConsoleTest, ScreenshotShowsSixBitLevelsAsEightBit) {
   EXPECT_EQ((std::vector<int>{rgb[at], rgb[at + 1], rgb[at + 2]}), (std::vector<int>{81, 85, 255}));
 }
 
+TEST_F(ConsoleTest, ScreenshotIsASixteenColourPaletteImageOfTheSamePixels) {
+  TempFolder tmp;
+  for (int a = 0; a < 16; ++a) console.drawLine({a * 40.0, 0}, {a * 40.0 + 39, 479}, a, platform::Shape::FilledBox);
+  console.printAt(5, 5, "TIDES");
+  console.drawCircle({320, 240}, 100, 14, 0, 0, 1);
+  console.setPalette(5, 1, 2, 3);
+  platform::writeScreenshot(console, tmp.path / "s.png");
+
+  const std::string bytes = TempFolder::read(tmp.path / "s.png");
+  ASSERT_GT(bytes.size(), 26u);
+  EXPECT_EQ(bytes[25], PNG_COLOR_TYPE_PALETTE);  // IHDR colour type
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, (tmp.path / "s.png").c_str()));
+  EXPECT_EQ(image.colormap_entries, 16u);
+  png_image_free(&image);
+
+  int width = 0, height = 0;
+  EXPECT_EQ(readPng(tmp.path / "s.png", width, height), console.rgbImage());
+}
+
 TEST_F(ConsoleTest, HeadlessSnapsOnTheWayAndRecordsTones) {
   TempFolder tmp;
   frontend = platform::HeadlessFrontend(platform::parseKeyScript("SNAP a SNAP", false), tmp.path);
