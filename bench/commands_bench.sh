@@ -20,27 +20,32 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/home"
 
-# Mean milliseconds of one run of the command over $runs runs (after one run that seeds drive C:).
-mean_ms() {
+# The fastest of $runs runs of the command, in milliseconds (after one run that seeds drive C:):
+# the machine is shared, and the best run is the one least disturbed.
+best_ms() {
   "$@" > /dev/null
-  local start end
-  start=$(date +%s%N)
-  for ((i = 0; i < runs; i++)); do "$@" > /dev/null; done
-  end=$(date +%s%N)
-  awk -v ns=$((end - start)) -v n=$runs 'BEGIN { printf "%.2f", ns / n / 1e6 }'
+  local start end took best=""
+  for ((i = 0; i < runs; i++)); do
+    start=$EPOCHREALTIME  # bash's own clock: no process started to read it
+    "$@" > /dev/null
+    end=$EPOCHREALTIME
+    took=$(((${end/./} - ${start/./})))
+    if [ -z "$best" ] || [ "$took" -lt "$best" ]; then best=$took; fi
+  done
+  awk -v us="$best" 'BEGIN { printf "%.2f", us / 1e3 }'
 }
 
 ratio() { awk -v peer="$1" -v ours="$2" 'BEGIN { printf "%.1fx", peer / ours }'; }
 
 from="$year-01-01"
-tides=$(mean_ms "$korvanel" tides --port "$port" --from "$from" --days 365)
-heights=$(mean_ms "$korvanel" heights --port "$port" --from "$from" --days 365 --step 10)
+tides=$(best_ms "$korvanel" tides --port "$port" --from "$from" --days 365)
+heights=$(best_ms "$korvanel" heights --port "$port" --from "$from" --days 365 --step 10)
 ours=$(awk -v a="$tides" -v b="$heights" 'BEGIN { printf "%.2f", a + b }')
-runs=3
-century=$(mean_ms "$korvanel" tides --port "$port" --from "$from" --days 36524)
+runs=5
+century=$(best_ms "$korvanel" tides --port "$port" --from "$from" --days 36524)
 events=$("$korvanel" tides --port "$port" --from "$from" --days 365 --format csv | tail -n +2 | wc -l)
 
-echo "port $port, $year: korvanel (whole processes, precise method, text)"
+echo "port $port, $year: korvanel (whole processes, precise method, text; best of 20 runs, the century of 5)"
 printf '  tides, a year (%s events):        %8s ms\n' "$events" "$tides"
 printf '  heights, a year every 10 minutes:   %8s ms\n' "$heights"
 printf '  both:                               %8s ms\n' "$ours"
@@ -55,7 +60,7 @@ if command -v node > /dev/null && command -v npm > /dev/null; then
   if [ -d "$here/neaps/node_modules" ]; then
     read -r ntides nheights ncount _ < <(cd "$here/neaps" && node year_bench.mjs "$station" "$year")
     nboth=$(awk -v a="$ntides" -v b="$nheights" 'BEGIN { printf "%.2f", a + b }')
-    echo "npm tide predictor (in process, warm; $ncount extremes)"
+    echo "npm tide predictor (in process, warm, best of 10 runs; $ncount extremes)"
     printf '  tides %s ms, heights %s ms, both %s ms: korvanel is %s faster (tides %s, heights %s)\n' \
       "$ntides" "$nheights" "$nboth" "$(ratio "$nboth" "$ours")" "$(ratio "$ntides" "$tides")" \
       "$(ratio "$nheights" "$heights")"
@@ -69,8 +74,8 @@ fi
 if command -v tide > /dev/null; then
   location=${XTIDE_LOCATION:-San Francisco, San Francisco Bay, California}
   b="$year-01-01 00:00" e="$((year + 1))-01-01 00:00"
-  xtides=$(mean_ms tide -l "$location" -b "$b" -e "$e" -m p)
-  xheights=$(mean_ms tide -l "$location" -b "$b" -e "$e" -m m -s 00:10)
+  xtides=$(best_ms tide -l "$location" -b "$b" -e "$e" -m p)
+  xheights=$(best_ms tide -l "$location" -b "$b" -e "$e" -m m -s 00:10)
   xboth=$(awk -v a="$xtides" -v b="$xheights" 'BEGIN { printf "%.2f", a + b }')
   echo "XTide tide ($location)"
   printf '  tides %s ms, heights %s ms, both %s ms: korvanel is %s faster\n' "$xtides" "$xheights" "$xboth" \

@@ -1,6 +1,6 @@
 // Times the npm tide predictor in process, warm: a year of high and low waters and a year of
 // 10-minute heights for one station, the work `korvanel tides` and `korvanel heights` do.
-// Usage: node year_bench.mjs STATION_ID YEAR [DAYS]   prints milliseconds per run of each, one line
+// Usage: node year_bench.mjs STATION_ID YEAR [DAYS]   prints the best milliseconds of each and the counts
 import { stations } from "@neaps/tide-database";
 import { useStation } from "@neaps/tide-predictor";
 
@@ -15,12 +15,16 @@ const WarmRuns = 3, TimedRuns = 10;
 const predictor = useStation(station);
 const tides = () => predictor.getExtremesPrediction({ start, end }).extremes.length;
 const heights = () => predictor.getTimelinePrediction({ start, end, timeFidelity: TenMinutes }).timeline.length;
+// The fastest of the timed runs, as the shell script takes the program's.
 const timed = (work) => {
   for (let i = 0; i < WarmRuns; i++) work();
-  const t0 = process.hrtime.bigint();
-  let count = 0;
-  for (let i = 0; i < TimedRuns; i++) count = work();
-  return { ms: Number(process.hrtime.bigint() - t0) / 1e6 / TimedRuns, count };
+  let best = Infinity, count = 0;
+  for (let i = 0; i < TimedRuns; i++) {
+    const t0 = process.hrtime.bigint();
+    count = work();
+    best = Math.min(best, Number(process.hrtime.bigint() - t0) / 1e6);
+  }
+  return { ms: best, count };
 };
 const t = timed(tides), h = timed(heights);
 console.log(`${t.ms.toFixed(2)} ${h.ms.toFixed(2)} ${t.count} ${h.count}`);
