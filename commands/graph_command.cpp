@@ -1,12 +1,14 @@
 #include "commands/graph_command.h"
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <vector>
 #include <fstream>
-#include <unistd.h>
+#include <vector>
 
 #include "commands/command_error.h"
 #include "commands/data_source.h"
@@ -16,7 +18,6 @@
 #include "commands/port_catalogue.h"
 #include "commands/port_choice.h"
 #include "forecast/make_forecast.h"
-#include "forecast/time_format.h"
 #include "plot/pictures_module.h"
 
 namespace commands {
@@ -47,6 +48,17 @@ plot::PlotSize sizeOf(const std::string& text) {
       throw CommandError("--size takes sides of " + std::to_string(plot::MinPlotSide) + " to " +
                          std::to_string(plot::MaxPlotSide) + ", not " + text);
   return size;
+}
+
+// The draught in the unit shown, as far as the options screen sets it.
+std::optional<double> draughtOf(const GraphOptions& o) {
+  if (!o.draught) return std::nullopt;
+  const double draught = numberOf<double>(*o.draught, "--draught");
+  const double most = o.units == "ft" ? MaxScreenDraughtFeet : MaxScreenDraughtMetres;
+  if (!(draught > 0 && draught <= most))
+    throw CommandError("--draught is more than 0 and at most " + std::string(o.units == "ft" ? "327.6 ft" : "99.9 m") +
+                       ", not " + *o.draught);
+  return draught;
 }
 
 // The whole file or nothing: written beside the target, then renamed over it.
@@ -82,7 +94,7 @@ void writeScreen(const GraphOptions& o, const forecast::PortInfo& port, const fo
   r.days = o.days ? numberOf<int>(*o.days, "--days") : 1;
   if (o.window) r.windowHours = numberOf<int>(*o.window, "--window");
   if (o.daylight) r.daylightKeyPresses = numberOf<int>(*o.daylight, "--daylight");
-  if (o.draught) r.draught = numberOf<double>(*o.draught, "--draught");
+  r.draught = draughtOf(o);
   r.units = o.units == "ft" ? forecast::Units::Feet : forecast::Units::Metres;
   r.method = o.method == "faithful" ? forecast::Method::Faithful : forecast::Method::Precise;
   try {
@@ -112,10 +124,7 @@ void writePlot(const GraphOptions& o, const forecast::PortInfo& port, const fore
 
   plot::PlotOptions options;
   if (o.size) options.size = sizeOf(*o.size);
-  if (o.draught) {
-    const double draught = numberOf<double>(*o.draught, "--draught");
-    options.draught = request.units == forecast::Units::Feet ? draught * forecast::MetresPerFoot : draught;
-  }
+  options.draught = draughtOf(o);
   options.now = env.now;
 
   const PortConstants constants = readPortConstants(*data.files, port);

@@ -4,6 +4,7 @@
 #include "commands/graph_screen.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "display/results.h"
@@ -30,9 +31,13 @@ void checkRequest(const ScreenGraphRequest& r) {
     throw std::invalid_argument("the graph screen's window is 6, 12, 18 or 24 hours");
   if (r.daylightKeyPresses < 0 || r.daylightKeyPresses > 2)
     throw std::invalid_argument("--daylight is 0, 1 or 2 presses of the graph's D key");
+  // The options screen sets the draught in tenths.
   const double most = r.units == forecast::Units::Feet ? MaxScreenDraughtFeet : MaxScreenDraughtMetres;
-  if (r.draught && !(*r.draught > 0 && *r.draught <= most + 1e-9))
-    throw std::invalid_argument("the screen's draught is 0.1 to " + std::to_string(most).substr(0, 5) + " in the unit shown");
+  if (r.draught && !(std::lround(*r.draught * 10) >= 1 && *r.draught <= most)) {
+    char message[64];
+    std::snprintf(message, sizeof message, "the screen's draught is 0.1 to %.1f in the unit shown", most);
+    throw std::invalid_argument(message);
+  }
 }
 
 // F1: the chosen port's constants, details and list entries, as the chooser leaves them.

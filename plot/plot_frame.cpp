@@ -115,9 +115,9 @@ PlotFrame makePlotFrame(cairo_t* cr, const forecast::Forecast& f, const PlotOpti
   double lo = 0, hi = 0;
   for (const forecast::HeightSample& s : f.heights) lo = std::min(lo, s.height), hi = std::max(hi, s.height);
   for (const forecast::TideEvent& e : f.events) lo = std::min(lo, e.height), hi = std::max(hi, e.height);
-  if (options.draught) lo = std::min(lo, *options.draught), hi = std::max(hi, *options.draught);
   lo = plotHeight(lo, f.request);
   hi = plotHeight(hi, f.request);
+  if (options.draught) lo = std::min(lo, *options.draught), hi = std::max(hi, *options.draught);
   if (hi - lo < 0.1) hi = lo + 0.1;
   const double room = std::min(labelRoom, (frame.bottom - frame.top) * 0.3);
   const double unitsPerPixel = (hi - lo) / (frame.bottom - frame.top - 2 * room);

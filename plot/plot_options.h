@@ -13,7 +13,7 @@ inline constexpr int MinPlotSide = 240, MaxPlotSide = 8000;
 
 struct PlotOptions {
   PlotSize size;
-  std::optional<double> draught;            // metres above chart datum
+  std::optional<double> draught;            // in the request's unit, as the user gave it
   std::optional<forecast::UtcSeconds> now;  // the now-line, when the period holds it
 };
 

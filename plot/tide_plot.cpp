@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "plot/plot_colours.h"
@@ -101,22 +102,24 @@ void drawLevelLine(cairo_t* cr, const PlotFrame& frame, double y, Colour colour,
   showTextAt(cr, frame.left + frame.font * 0.3, y - frame.smallFont * 0.35, label, 0);
 }
 
-// Hatches the plot below the draught line wherever the curve is under it.
+// Hatches the plot below the draught line wherever the curve is under it.  The draught is in
+// the unit shown, so it is compared with the heights as plotted.
 void drawDraught(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f, double draught) {
-  const double yd = frame.yOf(plotHeight(draught, f.request));
+  const double yd = frame.yOf(draught);
+  const auto& hs = f.heights;
+  const auto height = [&](std::size_t k) { return plotHeight(hs[k].height, f.request); };
   cairo_save(cr);
   bool any = false;
-  const auto& hs = f.heights;
   for (std::size_t i = 0; i < hs.size(); ++i) {
-    if (hs[i].height >= draught) continue;
+    if (height(i) >= draught) continue;
     // From the crossing before this run of low samples to the crossing after it.
     const auto crossing = [&](std::size_t a, std::size_t b) {
-      const double share = (draught - hs[a].height) / (hs[b].height - hs[a].height);
-      return hs[a].time + static_cast<double>(hs[b].time - hs[a].time) * share;
+      const double share = (draught - height(a)) / (height(b) - height(a));
+      return static_cast<double>(hs[a].time) + static_cast<double>(hs[b].time - hs[a].time) * share;
     };
     const double from = i == 0 ? static_cast<double>(hs[0].time) : crossing(i - 1, i);
     std::size_t j = i;
-    while (j + 1 < hs.size() && hs[j + 1].height < draught) ++j;
+    while (j + 1 < hs.size() && height(j + 1) < draught) ++j;
     const double to = j + 1 < hs.size() ? crossing(j, j + 1) : static_cast<double>(hs[j].time);
     const double x1 = frame.xOf(static_cast<UtcSeconds>(from)), x2 = frame.xOf(static_cast<UtcSeconds>(to));
     cairo_rectangle(cr, x1, yd, std::max(x2 - x1, 0.5), frame.bottom - yd);
@@ -135,7 +138,9 @@ void drawDraught(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& 
     cairo_stroke(cr);
   }
   cairo_restore(cr);
-  drawLevelLine(cr, frame, yd, colours::Draught, frame.font * 0.3, "draught " + heightLabel(draught, f.request));
+  char label[48];
+  std::snprintf(label, sizeof label, "draught %.2f %s", draught, forecast::unitSymbol(f.request.units));
+  drawLevelLine(cr, frame, yd, colours::Draught, frame.font * 0.3, label);
 }
 
 void drawCurve(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f) {

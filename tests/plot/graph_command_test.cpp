@@ -131,6 +131,8 @@ TEST(GraphCommand, BadInputIsOneLineAndNoFile) {
       "graph --port 0307 --from 2026-04-15 --out out.svg --size 800",
       "graph --port 0307 --from 2026-04-15 --out out.svg --window 6",
       "graph --port 0307 --from 2026-04-15 --out out.svg --days 367",
+      "graph --port 0307 --from 2026-04-15 --out out.svg --draught -1",
+      "graph --port 0307 --from 2026-04-15 --out out.svg --draught nan",
       "graph --port 0307 --from 2026-02-30 --out out.svg",
       "graph --port nowhere-at-all --from 2026-04-15 --out out.svg",
       "graph --port 0307 --from 2026-04-15 --method exact --out out.svg",
