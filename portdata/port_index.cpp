@@ -1,5 +1,6 @@
 #include "portdata/port_index.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -69,8 +70,11 @@ bool ianaName(const std::string& text) {
   return true;
 }
 
-forecast::PortInfo portOf(std::vector<std::string>& f, const std::string& directory, const std::string& where) {
-  auto fail = [&](const std::string& what) { throw PortIndexError(where + ": " + what); };
+// ", record 7"
+std::string recordPlace(std::size_t number) { return ", record " + std::to_string(number); }
+
+forecast::PortInfo portOf(std::vector<std::string>& f, const std::string& directory, std::size_t number) {
+  auto fail = [&](const std::string& what) { throw PortIndexError(recordPlace(number) + ": " + what); };
   forecast::PortInfo p;
   if (!allDigits(f[0]) || f[0].size() > 6) fail("the port number \"" + f[0] + "\" is not a number");
   p.number = f[0];
@@ -178,7 +182,9 @@ std::vector<forecast::PortInfo> parsePortIndex(std::string_view text, const std:
   if (text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) text.remove_prefix(Utf8ByteOrderMark.size());
   if (!validUtf8(text)) throw PortIndexError(source + ": not UTF-8 text");
   std::vector<forecast::PortInfo> ports;
+  ports.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
   std::unordered_set<std::string> seen;
+  seen.reserve(ports.capacity());
   std::size_t columns = 0;
   try {
     forEachCsvRecord(text, [&](std::vector<std::string>& fields, std::size_t number) {
@@ -191,12 +197,13 @@ std::vector<forecast::PortInfo> parsePortIndex(std::string_view text, const std:
         return;
       }
       if (fields.size() == 1 && fields[0].empty()) return;  // a blank line
-      const std::string where = ", record " + std::to_string(number);
       if (fields.size() != columns)
-        throw PortIndexError(where + ": " + std::to_string(fields.size()) + " fields, not " + std::to_string(columns));
-      forecast::PortInfo port = portOf(fields, directory, where);
-      if (!seen.insert(port.number + '\n' + port.directory).second)
-        throw PortIndexError(where + ": port " + port.number + " is listed twice");
+        throw PortIndexError(recordPlace(number) + ": " + std::to_string(fields.size()) + " fields, not " +
+                             std::to_string(columns));
+      forecast::PortInfo port = portOf(fields, directory, number);
+      // A port is known by its number within its directory.
+      if (!seen.insert(columns == IndexColumns ? port.number : port.number + '\n' + port.directory).second)
+        throw PortIndexError(recordPlace(number) + ": port " + port.number + " is listed twice");
       ports.push_back(std::move(port));
     });
   } catch (const PortIndexError& e) {
@@ -218,9 +225,10 @@ std::vector<forecast::PortInfo> readPortIndex(const std::filesystem::path& file,
   if (size > MaxPortIndexBytes) throw PortIndexError(file.string() + ": implausibly large for a port index");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw PortIndexError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parsePortIndex(text.str(), directory, file.string());
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.gcount() != static_cast<std::streamsize>(text.size())) throw PortIndexError(file.string() + ": cannot be read");
+  return parsePortIndex(text, directory, file.string());
 }
 
 }  // namespace portdata
