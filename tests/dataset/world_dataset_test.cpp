@@ -17,6 +17,9 @@ namespace {
 using namespace dataset_test;
 
 constexpr std::size_t PortsColumns = 11;
+// What the screens give a name: the port list (column 11 up to its divider) and the menu's
+// current selection, 38 characters; a country, 20.
+constexpr std::size_t LongestPortName = 38, LongestCountryName = 20;
 
 std::string trimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -42,7 +45,10 @@ TEST(WorldDataSet, EveryDirectoryLoadsCompletelyAndAgreesWithItsPortList) {
     const auto countries = portdata::readCountryRecords(cc, counter);
     EXPECT_LE(countries.count, 55);
     std::set<int> countryCodes;
-    for (int i = 1; i <= countries.count; ++i) countryCodes.insert(countries.codes[i]);
+    for (int i = 1; i <= countries.count; ++i) {
+      countryCodes.insert(countries.codes[i]);
+      EXPECT_LE(countries.names[i].size(), LongestCountryName) << countries.names[i];
+    }
 
     // The last record read as the loader reads it: every record before it passes whole, in order.
     const int count = static_cast<int>(ports.count);
@@ -71,6 +77,7 @@ TEST(WorldDataSet, EveryDirectoryLoadsCompletelyAndAgreesWithItsPortList) {
       EXPECT_EQ(row[0] + " ", ports.numbers[i]) << "line " << i + 1;
       EXPECT_EQ(dataset::toCodePage437(row[1]).value_or("?"), ports.names[i]) << "line " << i + 1;
       EXPECT_TRUE(names.insert(ports.names[i]).second) << "two ports named " << row[1];
+      EXPECT_LE(ports.names[i].size(), LongestPortName) << row[1];
       for (int column : {6, 7, 8, 9, 10}) EXPECT_FALSE(row[column].empty()) << rows[0][column] << " of " << row[1];
     }
     // Sampled ports: the record's position and zone are the list's.

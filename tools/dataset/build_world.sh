@@ -28,3 +28,11 @@ for old in "$root"/data/*/PD.DAT; do
   [ -f "$work/$dir.json" ] || { echo "removing data/$dir: no longer built"; rm -rf "$root/data/$dir"; }
 done
 "$here/write_world_index.sh" "$root/data"
+
+# The constituents the program's table lacks, dropped by build_dataset: into the report.
+{
+  echo
+  echo "Constituents dropped (not in the program's table): name, ports, largest amplitude"
+  cat "$work"/*.log | awk '$1 == "dropped" { n[$2]++; if ($3 > m[$2]) m[$2] = $3 }
+    END { for (k in n) printf "  %-10s %5d  %7.1f mm\n", k, n[k], m[k] }' | sort
+} >> "$here/build_report.txt"

@@ -8,7 +8,7 @@
 import { stations } from "@neaps/tide-database";
 import fs from "node:fs";
 import path from "node:path";
-import { checkStation, countryOf, ISO_NUMERIC, setNeighbours } from "./station_checks.mjs";
+import { checkStation, countryOf, implausibleSeasonal, ISO_NUMERIC, setNeighbours } from "./station_checks.mjs";
 import { regionOf, REGIONS } from "./regions.mjs";
 import { chooseDefaultSet } from "./default_set.mjs";
 import { distanceKm, normalName, standardOffsetMinutes } from "./geo.mjs";
@@ -19,6 +19,8 @@ if (!out) throw new Error("usage: node export_stations.mjs OUT_FOLDER");
 fs.mkdirSync(out, { recursive: true });
 
 const MAX_PORTS = 400, MAX_COUNTRIES = 55, MAX_NUMBER = 9999;
+// The screens give a port name 38 characters (the port list, the menu's current selection).
+const MAX_NAME = 38;
 // Two records of one gauge: similar names within a kilometre, or one name within a few (UHSLC's
 // positions are given to a hundredth of a degree or coarser).
 const DUPLICATE_KM = 1.0, SAME_NAME_KM = 5.0;
@@ -56,6 +58,15 @@ for (const s of inScope) {
   const problem = checkStation(s);
   if (problem) { leaveOut(s, problem); continue; }
   candidates.push(s);
+}
+
+// Records that disagree with the gauges around them.
+for (const s of [...candidates]) {
+  const problem = implausibleSeasonal(s, candidates);
+  if (problem) {
+    leaveOut(s, problem);
+    candidates.splice(candidates.indexOf(s), 1);
+  }
 }
 
 // Names the source lost letters of, restored before any comparison of names.
@@ -127,8 +138,42 @@ for (const [dir, list] of byDirectory) {
     throw new Error(`${dir}: ${list.length} ports, ${countries.size} countries (at most ${MAX_PORTS} and ${MAX_COUNTRIES})`);
 }
 
-// --- Names unique within a directory: add the locality, else the region, else the source id -----
+// --- Names that fit the screens, unique within a directory -------------------------------------
+// Long names (the gauges of local networks, named for their sites) are shortened word by word
+// from the end with the usual abbreviations, and cut at a word only when that is not enough.
+const ABBREVIATIONS = [["near", "nr"], ["River", "R"], ["Creek", "Crk"], ["Island", "Is"], ["Bridge", "Br"],
+  ["Street", "St"], ["Avenue", "Ave"], ["Road", "Rd"], ["Highway", "Hwy"], ["Point", "Pt"], ["Harbor", "Hbr"],
+  ["Harbour", "Hbr"], ["Channel", "Chan"], ["Canal", "Cnl"], ["Station", "Sta"], ["Platform", "Plat"], ["Lake", "L"],
+  ["Bayou", "B"], ["Mount", "Mt"], ["Saint", "St"], ["North", "N"], ["South", "S"], ["East", "E"], ["West", "W"]];
+function fit(name, max) {
+  if (name.length <= max) return name;
+  const words = name.split(" ");
+  for (let i = words.length - 1; i >= 0 && words.join(" ").length > max; i--) {
+    const a = ABBREVIATIONS.find(([long]) => long === words[i]);
+    if (a) words[i] = a[1];
+  }
+  for (const filler of ["at", "of", "the", "a"])
+    while (words.join(" ").length > max && words.lastIndexOf(filler) > 0) words.splice(words.lastIndexOf(filler), 1);
+  let short = words.join(" ");
+  if (short.length > max) {
+    short = short.slice(0, max + 1).replace(/\s+\S*$/, "").trim() || short.slice(0, max);
+    // A cut name does not end on a word that leads to what was cut off.
+    short = short.replace(/(\s+(nr|near|at|a|ab|bl|of|the|on|in|and))+$/i, "");
+  }
+  return short;
+}
+// The shortest tell of a TICON record: its code at the source (the id is name-code-country-provider).
+const shortId = (s) => (s.id.startsWith("ticon/") ? s.source.id.split("-").slice(-3)[0] : s.source.id);
+
 for (const [dir, list] of byDirectory) {
+  for (const p of list) {
+    const short = fit(p.name, MAX_NAME);
+    if (short !== p.name) {
+      mend(p.s, `name '${p.name}' -> '${short}' (the screens give a name ${MAX_NAME} characters)`);
+      p.fullName = p.name;
+      p.name = short;
+    }
+  }
   const groups = new Map();
   for (const p of list) {
     const key = normal(p.name);
@@ -137,19 +182,21 @@ for (const [dir, list] of byDirectory) {
   }
   for (const group of groups.values()) {
     if (group.length < 2) continue;
-    // The first of locality, region and source id that tells every port of the group apart.
-    const places = [(p) => p.country.name, (p) => p.s.locality, (p) => p.s.region, (p) => p.s.source.id];
+    // The first of country, locality, region and source id that tells every port of the group apart.
+    const places = [(p) => p.country.name, (p) => p.s.locality, (p) => p.s.region, (p) => shortId(p.s)];
     const tell = places.find((f) => new Set(group.map((p) => normal(f(p) ?? ""))).size === group.length &&
       group.every((p) => f(p) && normal(f(p)) !== normal(p.name))) ?? places[3];
     for (const p of group) {
       const before = p.name;
-      p.name = `${p.name} (${tell(p)})`;
+      const suffix = ` (${fit(tell(p), 18)})`;
+      p.name = fit(p.name, MAX_NAME - suffix.length) + suffix;
       mend(p.s, `name '${before}' -> '${p.name}' in ${dir} (another port of the directory has the same name)`);
     }
   }
   const seen = new Set();
   for (const p of list) {
     if (seen.has(normal(p.name))) throw new Error(`${dir}: two ports named ${p.name}`);
+    if (p.name.length > MAX_NAME) throw new Error(`${dir}: ${p.name} is longer than ${MAX_NAME}`);
     seen.add(normal(p.name));
   }
 }
@@ -246,6 +293,17 @@ put(`  left out: ${report.leftOut.length}`);
 const reasons = {};
 for (const l of report.leftOut) { const k = l.reason.replace(/ \(.*|: .*| [0-9].*|same gauge as .*/, (m) => m.startsWith("same") ? "same gauge as another record" : ""); reasons[k] = (reasons[k] ?? 0) + 1; }
 for (const [k, n] of Object.entries(reasons).sort((a, b) => b[1] - a[1])) put(`    ${n} ${k}`);
+put("  checks of every record (records left out by each):");
+const CHECKS = [
+  ["no harmonic constants", "no harmonic constants in the database"], ["no M2", "no M2 constituent"],
+  ["mean sea level above the chart datum unknown", "mean sea level above the chart datum unknown"],
+  ["position out of range", "position out of range"], ["a longitude that repeats the latitude", "repeats the latitude"],
+  ["a zone more than 3.5 hours from the longitude's", "disagrees with longitude"],
+  ["constants summing to more than 12 m (a range beyond the world's largest tides)", "beyond the world's largest tides"],
+  ["a seasonal term over 1 m", "beyond any coast's"],
+  ["a seasonal term larger than the semidiurnal tide and three times the neighbours' at an open-sea site", "at an open-sea site"],
+];
+for (const [what, mark] of CHECKS) put(`    ${report.leftOut.filter((l) => l.reason.includes(mark)).length} ${what}`);
 put();
 put("Directories (ports, countries):");
 for (const [dir, list] of byDirectory)

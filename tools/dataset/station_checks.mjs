@@ -9,7 +9,11 @@ export const ISO_NUMERIC = Object.fromEntries(JSON.parse(fs.readFileSync(ISO_FIL
   .map((c) => [c.alpha_2, Number(c.numeric)]));
 
 const displayNames = new Intl.DisplayNames(["en"], { type: "region" });
-const SHORT_NAMES = { HK: "Hong Kong", MO: "Macau", UM: "U.S. Minor Outlying Islands", AQ: "Antarctica" };
+// Short forms where the usual English name is longer than the screens give a country (20).
+const SHORT_NAMES = {
+  HK: "Hong Kong", MO: "Macau", AQ: "Antarctica", UM: "U.S. Outlying Is.", CG: "Congo", CC: "Cocos Islands",
+  MP: "Northern Marianas", VC: "St. Vincent", TF: "French Southern Is.", IO: "Chagos Islands", GS: "South Georgia",
+};
 export const countryName = (code) => SHORT_NAMES[code] ?? displayNames.of(code).replace(/\u2019/g, "'");
 
 // Territories the source files under the state they belong to; filed under their own code.
@@ -63,6 +67,31 @@ const LARGEST_HALF_RANGE_M = 12;
 // The yearly and half-yearly terms of the largest river mouths stay under a metre (Moulmein 0.6 m);
 // gauges in the Baltic, the Great Lakes and rivers have real seasonal terms larger than their tides.
 const LARGEST_SEASONAL_M = 1.0;
+
+// Gauges in rivers, creeks and canals have real seasonal terms as large as their tides.
+const INLAND = /\b(river|riv|rv|r|creek|crk|ck|bayou|canal|slough|sl|cut|drain|run|dam|lake|lk|lock|weir|branch|br|tributary|spillway|diversion|ditch|dtch|pond|intake|marsh|swamp|estuary|gate|sperrwerk|wehr|bridge|ontario)\b/i;
+const INLAND_PROVIDERS = /-(usgs|cdwr|nwfwmd|sfwmd|hct|ncdem|cm|swfwmd|sjrwmd|crms)$/;
+const NEIGHBOURHOOD_KM = 150, FEWEST_NEIGHBOURS = 3;
+const SEASONAL_RATIO = 3, UNDAMPED_RATIO = 0.8, SMALLEST_SEASONAL_M = 0.1;
+const median = (v) => [...v].sort((a, b) => a - b)[v.length >> 1];
+
+// A seasonal term larger than the whole semidiurnal tide at an open-sea site, where the gauges
+// around have a third of it or less: the record is in doubt, or null.  Open sea: not named or
+// kept as a river, creek, canal or lake gauge, and a tide as large as the neighbours' (a river's
+// is damped).  Baltic, Japan Sea and Gulf of Carpentaria gauges share their large seasonal terms
+// with their neighbours and pass.
+export function implausibleSeasonal(s, all) {
+  const seasonal = Math.max(amplitude(s, ["SA"]), amplitude(s, ["SSA"]));
+  const semidiurnal = amplitude(s, ["M2", "S2", "N2", "K2"]);
+  if (!(seasonal > SMALLEST_SEASONAL_M && seasonal > semidiurnal) || INLAND.test(s.name) || INLAND_PROVIDERS.test(s.id)) return null;
+  const near = all.filter((o) => o !== s && distanceKm(o, s) < NEIGHBOURHOOD_KM);
+  if (near.length < FEWEST_NEIGHBOURS) return null;
+  const tide = (o) => amplitude(o, ["M2", "S2", "N2", "K2", "K1", "O1"]);
+  const theirs = median(near.map((o) => Math.max(amplitude(o, ["SA"]), amplitude(o, ["SSA"]))));
+  if (seasonal <= SEASONAL_RATIO * theirs || tide(s) < UNDAMPED_RATIO * median(near.map(tide))) return null;
+  return `seasonal term ${seasonal.toFixed(3)} m: larger than the semidiurnal tide (${semidiurnal.toFixed(3)} m) and ` +
+    `${(seasonal / theirs).toFixed(1)} times the median of the ${near.length} gauges within ${NEIGHBOURHOOD_KM} km, at an open-sea site`;
+}
 
 // Why a record cannot become a port, or null.
 export function checkStation(s) {
