@@ -7,6 +7,7 @@
 #include "commands/forecast_command.h"
 #include "commands/graph_command.h"
 #include "commands/ports_command.h"
+#include "commands/serve_command.h"
 
 namespace commands {
 
@@ -75,11 +76,11 @@ int writeOut(const std::string& bytes, Environment& env) {
 bool isCommand(const std::vector<std::string>& arguments) {
   return !arguments.empty() &&
          (arguments[0] == "ports" || arguments[0] == "tides" || arguments[0] == "heights" ||
-          arguments[0] == "graph");
+          arguments[0] == "graph" || arguments[0] == "serve");
 }
 
 const char* commandsHelpText() {
-  return "       korvanel ports [TEXT] [--near LAT,LON] [--country NAME] [--data DIR]\n"
+  return "       korvanel ports [TEXT] [--near LAT,LON] [--country NAME] [--format text|json] [--data DIR]\n"
          "       korvanel tides (--port PORT | --near LAT,LON) [--from DATE] [--days N | --to DATE]\n"
          "                      [--format text|csv|json|ics|pdf [--paper a4|letter]] [--method precise|faithful]\n"
          "                      [--utc | --local] [--units m|ft] [--data DIR]\n"
@@ -90,6 +91,7 @@ const char* commandsHelpText() {
          "                      [--method precise|faithful] [--units m|ft]\n"
          "                      (--screen FILE.png [--window 6|12|18|24] [--daylight 0|1|2]\n"
          "                       | --out FILE.svg|png|pdf [--size WxH] [--utc | --local])\n"
+         "       korvanel serve [--listen HOST:PORT] [--data DIR]\n"
          "       (korvanel COMMAND --help tells more; predictions are not for navigation)\n";
 }
 
@@ -106,6 +108,7 @@ int runCommand(const std::vector<std::string>& arguments, Environment& env) {
   portsCommand->add_option("--near", ports.near, "the ten ports nearest this position, nearest first")
       ->type_name("LAT,LON");
   portsCommand->add_option("--country", ports.country, "only the ports of this country")->type_name("NAME");
+  portsCommand->add_option("--format", ports.format, "text or json (default text)")->type_name("FORMAT");
   addDataOption(*portsCommand, ports.data);
 
   CLI::App* tidesCommand = app.add_subcommand(
@@ -116,6 +119,8 @@ int runCommand(const std::vector<std::string>& arguments, Environment& env) {
   addForecastOptions(*heightsCommand, heights, true);
   GraphOptions graph;
   CLI::App* graphCommand = addGraphCommand(app, graph);
+  ServeOptions serve;
+  CLI::App* serveCommand = addServeCommand(app, serve);
   for (CLI::App* c : {portsCommand, tidesCommand, heightsCommand})
     c->footer("Not for navigation: these are predictions from harmonic constants, not official tide tables.");
 
@@ -132,6 +137,7 @@ int runCommand(const std::vector<std::string>& arguments, Environment& env) {
 
   try {
     if (graphCommand->parsed()) return (runGraphCommand(graph, env), 0);
+    if (serveCommand->parsed()) return runServeCommand(serve, env);
     std::string output;
     if (portsCommand->parsed()) {
       output = portsOutput(ports, env);

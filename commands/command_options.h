@@ -27,6 +27,7 @@ struct PortsOptions {
   std::optional<std::string> text;
   std::optional<std::string> near;
   std::optional<std::string> country;
+  std::string format = "text";  // text or json
   DataOption data;
 };
 

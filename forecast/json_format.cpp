@@ -140,7 +140,19 @@ void appendArray(std::string& out, const char* key, const std::vector<Item>& ite
   out += items.empty() ? "]" : "\n ]";
 }
 
+constexpr double KilometreTenths = 10;
+
 }  // namespace
+
+std::string portsJson(const std::vector<ListedPort>& ports) {
+  Json list = Json::array();
+  for (const ListedPort& p : ports) {
+    Json entry = portObject(*p.port);
+    if (p.distanceKm) entry["distance_km"] = std::round(*p.distanceKm * KilometreTenths) / KilometreTenths;
+    list.push_back(std::move(entry));
+  }
+  return Json{{"schema", "korvanel-ports"}, {"version", SchemaVersion}, {"ports", std::move(list)}}.dump(1) + "\n";
+}
 
 std::string jsonFormat(const Forecast& f) {
   constexpr std::size_t SampleBytes = 56;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forecast/forecast.h"
 
@@ -21,6 +22,14 @@ std::string csvFormat(const Forecast& f);
 std::string jsonFormat(const Forecast& f);
 // RFC 5545, one VEVENT per high and low water; `stamp` is the DTSTAMP (when it was made).
 std::string icsFormat(const Forecast& f, UtcSeconds stamp);
+
+// A list of ports as one JSON document (docs/forecast-json.md): each port as a forecast gives
+// it, with its distance when the list is by position.
+struct ListedPort {
+  const PortInfo* port = nullptr;
+  std::optional<double> distanceKm;
+};
+std::string portsJson(const std::vector<ListedPort>& ports);
 
 // "text", "csv", "json", "ics"; nullopt for any other name.
 std::optional<Format> formatNamed(std::string_view name);

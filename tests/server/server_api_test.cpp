@@ -1,0 +1,49 @@
+// The API sends the command line's bytes: the same request through both gives the same document.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "server_process.h"
+
+namespace {
+
+using server_test::ServerProcess;
+
+struct Same {
+  std::string target;     // on the server
+  std::string arguments;  // of the command line
+};
+
+TEST(ServerApi, AnswersByteForByteAsTheCommandLine) {
+  ServerProcess server;
+  const testing_support::TempFolder folder;
+  const std::string data = " --data '" + server_test::bundledData().string() + "'";
+  const std::vector<Same> cases{
+      {"/api/tides?port=0376&from=2026-03-07&days=3", "tides --port 0376 --from 2026-03-07 --days 3 --format json"},
+      {"/api/tides?port=san%20fran&from=2026-03-07&days=3&method=faithful&units=ft&tz=utc",
+       "tides --port 'san fran' --from 2026-03-07 --days 3 --method faithful --units ft --utc --format json"},
+      {"/api/tides?port=0104&from=2026-03-27&days=4&tz=local", "tides --port 0104 --from 2026-03-27 --days 4 --local --format json"},
+      {"/api/tides?port=0104&from=2026-01-01&days=366", "tides --port 0104 --from 2026-01-01 --days 366 --format json"},
+      {"/api/tides?near=48.39,-4.49&from=2026-06-01&format=csv", "tides --near 48.39,-4.49 --from 2026-06-01 --format csv"},
+      {"/api/tides?port=0376&from=2026-03-07&format=text", "tides --port 0376 --from 2026-03-07 --format text"},
+      {"/api/heights?port=0376&from=2026-03-07&step=30", "heights --port 0376 --from 2026-03-07 --step 30 --format json"},
+      {"/api/heights?port=brest&from=2026-06-01&days=31&step=60&units=ft",
+       "heights --port brest --from 2026-06-01 --days 31 --step 60 --units ft --format json"},
+      {"/api/heights?port=0376&from=2026-03-07&format=csv", "heights --port 0376 --from 2026-03-07 --format csv"},
+      {"/api/ports?q=san%20fran", "ports 'san fran' --format json"},
+      {"/api/ports?near=48.39,-4.49", "ports --near 48.39,-4.49 --format json"},
+      {"/api/ports?country=france&q=b", "ports b --country france --format json"},
+  };
+  httplib::Client client("127.0.0.1", server.port());
+  client.set_read_timeout(20);
+  for (const Same& c : cases) {
+    SCOPED_TRACE(c.target);
+    const auto res = client.Get(c.target.c_str());
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200) << res->body;
+    const server_test::Finished cli = server_test::runToEnd(c.arguments + data, folder);
+    ASSERT_EQ(cli.status, 0) << cli.err;
+    EXPECT_EQ(res->body, cli.out);
+  }
+}
+
+}  // namespace

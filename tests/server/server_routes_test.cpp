@@ -1,0 +1,192 @@
+// The server as people use it: the real binary on a free loopback port, every route fetched.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <libical/ical.h>
+
+#include <nlohmann/json.hpp>
+
+#include "server_process.h"
+
+namespace {
+
+using server_test::ServerProcess;
+
+struct Route {
+  std::string target;
+  int status;
+  std::string type;  // the Content-Type's beginning
+};
+
+class ServerRoutes : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = new ServerProcess(); }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+  static httplib::Result get(const std::string& target, const httplib::Headers& headers = {}) {
+    httplib::Client client("127.0.0.1", server_->port());
+    client.set_read_timeout(20);
+    return client.Get(target.c_str(), headers);
+  }
+  static ServerProcess* server_;
+};
+ServerProcess* ServerRoutes::server_ = nullptr;
+
+TEST_F(ServerRoutes, EveryRouteAnswersWithItsTypeAndTheSafetyHeaders) {
+  const std::vector<Route> routes{
+      {"/", 200, "text/html; charset=utf-8"},
+      {"/?q=brest", 200, "text/html; charset=utf-8"},
+      {"/ports/0376", 200, "text/html; charset=utf-8"},
+      {"/ports/376?from=2026-03-07&days=2&units=ft&tz=local&method=faithful", 200, "text/html; charset=utf-8"},
+      {"/plot/0376.svg?from=2026-03-07&days=2", 200, "image/svg+xml; charset=utf-8"},
+      {"/calendar/0376.ics", 200, "text/calendar; charset=utf-8"},
+      {"/api/ports?q=san%20fran", 200, "application/json; charset=utf-8"},
+      {"/api/ports?near=48.39,-4.49", 200, "application/json; charset=utf-8"},
+      {"/api/ports?country=france", 200, "application/json; charset=utf-8"},
+      {"/api/tides?port=0376&from=2026-03-07", 200, "application/json; charset=utf-8"},
+      {"/api/tides?port=brest&from=2026-03-07&format=csv", 200, "text/csv; charset=utf-8"},
+      {"/api/tides?port=0376&from=2026-03-07&format=text", 200, "text/plain; charset=utf-8"},
+      {"/api/tides?port=0376&from=2026-03-07&format=ics", 200, "text/calendar; charset=utf-8"},
+      {"/api/tides?port=0376&from=2026-03-01&days=31&format=pdf&paper=letter", 200, "application/pdf"},
+      {"/api/heights?near=37.8,-122.46&from=2026-03-07&step=60", 200, "application/json; charset=utf-8"},
+      {"/api/openapi.json", 200, "application/json; charset=utf-8"},
+      {"/static/style.css", 200, "text/css; charset=utf-8"},
+      {"/static/search.js", 200, "text/javascript; charset=utf-8"},
+      {"/static/port.js", 200, "text/javascript; charset=utf-8"},
+      // Refused: what is not there, what names a file, and every kind of bad parameter.
+      {"/nothing", 404, "application/json; charset=utf-8"},
+      {"/ports/9999", 404, "text/html; charset=utf-8"},
+      {"/ports/03761", 404, "text/html; charset=utf-8"},
+      {"/static/../CMakeLists.txt", 404, "application/json; charset=utf-8"},
+      {"/static/style.css?v=1", 400, "application/json; charset=utf-8"},
+      {"/api/nothing", 404, "application/json; charset=utf-8"},
+      {"/api/tides", 400, "application/json; charset=utf-8"},
+      {"/api/tides?port=nowhere-at-all", 404, "application/json; charset=utf-8"},
+      {"/api/tides?port=san", 400, "application/json; charset=utf-8"},
+      {"/api/tides?port=0376&near=1,2", 400, "application/json; charset=utf-8"},
+      {"/api/tides?port=0376&port=0104", 400, "application/json; charset=utf-8"},
+      {"/api/tides?port=0376&colour=red", 400, "application/json; charset=utf-8"},
+      {"/api/tides?port=0376&days=367", 400, "application/json; charset=utf-8"},
+      {"/api/tides?port=0376&days=0", 400, "application/json; charset=utf-8"},
+      {"/api/tides?port=0376&days=1e3", 400, "application/json; charset=utf-8"},
+      {"/api/tides?port=0376&from=2026-02-30", 400, "application/json; charset=utf-8"},
+      {"/api/tides?port=0376&from=1066-10-14", 400, "application/json; charset=utf-8"},
+      {"/api/tides?port=0376&tz=mars", 400, "application/json; charset=utf-8"},
+      {"/api/tides?port=0376&units=furlongs", 400, "application/json; charset=utf-8"},
+      {"/api/tides?port=0376&format=xml", 400, "application/json; charset=utf-8"},
+      {"/api/heights?port=0376&days=32", 400, "application/json; charset=utf-8"},
+      {"/api/heights?port=0376&step=0", 400, "application/json; charset=utf-8"},
+      {"/api/heights?port=0376&format=ics", 400, "application/json; charset=utf-8"},
+      {"/api/ports?near=91,0", 400, "application/json; charset=utf-8"},
+      {"/api/ports?q=zzzzzzzz", 404, "application/json; charset=utf-8"},
+      {"/plot/0376.svg?days=32", 400, "application/json; charset=utf-8"},
+      {"/calendar/0376.ics?from=2026-01-01", 400, "application/json; charset=utf-8"},
+  };
+  for (const Route& r : routes) {
+    SCOPED_TRACE(r.target);
+    const auto res = get(r.target);
+    ASSERT_TRUE(res) << httplib::to_string(res.error());
+    EXPECT_EQ(res->status, r.status) << res->body.substr(0, 300);
+    EXPECT_EQ(res->get_header_value("Content-Type"), r.type);
+    EXPECT_EQ(res->get_header_value("X-Content-Type-Options"), "nosniff");
+    const std::string policy = res->get_header_value("Content-Security-Policy");
+    EXPECT_NE(policy.find("default-src 'none'"), std::string::npos) << policy;
+    EXPECT_NE(policy.find("script-src 'self'"), std::string::npos) << policy;
+    EXPECT_NE(policy.find("style-src 'self'"), std::string::npos) << policy;
+    if (r.type.rfind("application/json", 0) == 0) {
+      const auto doc = nlohmann::json::parse(res->body);
+      if (r.status >= 400) {
+        EXPECT_TRUE(doc["message"].is_string() && !doc["message"].get<std::string>().empty());
+      }
+    }
+    if (r.type == "application/pdf") {
+      EXPECT_EQ(res->body.rfind("%PDF-", 0), 0u);
+    }
+    if (r.status >= 400) {
+      EXPECT_EQ(res->get_header_value("Cache-Control"), "no-store");
+    }
+  }
+}
+
+TEST_F(ServerRoutes, OnlyGetAndHeadAreAnswered) {
+  httplib::Client client("127.0.0.1", server_->port());
+  const auto post = client.Post("/api/tides?port=0376", "x", "text/plain");
+  ASSERT_TRUE(post);
+  EXPECT_EQ(post->status, 405);
+  EXPECT_EQ(post->get_header_value("Allow"), "GET, HEAD");
+  const auto head = client.Head("/api/tides?port=0376&from=2026-03-07");
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->status, 200);
+  EXPECT_EQ(head->body, "");
+}
+
+TEST_F(ServerRoutes, ARequestAnsweredAgainWithItsETagIsNotModified) {
+  for (const std::string target : {"/api/tides?port=0376&from=2026-03-07", "/ports/0376?from=2026-03-07", "/calendar/0376.ics",
+                                   "/static/style.css"}) {
+    SCOPED_TRACE(target);
+    const auto first = get(target);
+    ASSERT_TRUE(first);
+    const std::string tag = first->get_header_value("ETag");
+    ASSERT_FALSE(tag.empty());
+    EXPECT_NE(first->get_header_value("Cache-Control").find("max-age="), std::string::npos);
+    const auto again = get(target, {{"If-None-Match", tag}});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 304);
+    EXPECT_EQ(again->body, "");
+    const auto other = get(target, {{"If-None-Match", "\"0000000000000000\""}});
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->status, 200);
+    EXPECT_EQ(other->body, first->body);
+  }
+  // A prediction for given days never changes: a day's caching; one of today's, five minutes.
+  EXPECT_EQ(get("/api/tides?port=0376&from=2026-03-07")->get_header_value("Cache-Control"), "public, max-age=86400");
+  EXPECT_EQ(get("/api/tides?port=0376")->get_header_value("Cache-Control"), "public, max-age=300");
+}
+
+TEST_F(ServerRoutes, TheCalendarFeedIsAYearAndMoreFromTodayThatLibicalReads) {
+  const auto res = get("/calendar/0104.ics?units=ft");
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->status, 200);
+  icalcomponent* calendar = icalparser_parse_string(res->body.c_str());
+  ASSERT_NE(calendar, nullptr);
+  int events = 0;
+  icaltimetype first = icaltime_null_time(), last = icaltime_null_time();
+  for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e;
+       e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+    const icaltimetype start = icalcomponent_get_dtstart(e);
+    if (events == 0) first = start;
+    last = start;
+    const std::string summary = icalcomponent_get_summary(e);
+    EXPECT_TRUE(summary.rfind("High water ", 0) == 0 || summary.rfind("Low water ", 0) == 0) << summary;
+    EXPECT_NE(summary.find(" ft"), std::string::npos) << summary;
+    ++events;
+  }
+  // About four tides a day for 400 days, from today.
+  EXPECT_GT(events, 1400);
+  const std::time_t now = std::time(nullptr);
+  const double firstDays = (static_cast<double>(icaltime_as_timet(first)) - now) / 86400;
+  const double lastDays = (static_cast<double>(icaltime_as_timet(last)) - now) / 86400;
+  EXPECT_GT(firstDays, -1.5);
+  EXPECT_LT(firstDays, 1);
+  EXPECT_GT(lastDays, 398);
+  EXPECT_LT(lastDays, 401);
+  icalcomponent_free(calendar);
+}
+
+TEST_F(ServerRoutes, EveryRequestIsLoggedOnOneLine) {
+  get("/api/tides?port=0376&from=2026-03-07&days=1");
+  get("/no/such/place");
+  const std::string log = server_->log();
+  EXPECT_NE(log.find(" GET /api/tides?port=0376&from=2026-03-07&days=1 200 "), std::string::npos) << log;
+  EXPECT_NE(log.find(" GET /no/such/place 404 "), std::string::npos) << log;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(" GET ") == std::string::npos) continue;
+    // 2027-01-03T06:40:12Z GET /path 200 3 ms
+    EXPECT_EQ(line.size() > 21 && line[10] == 'T' && line[19] == 'Z', true) << line;
+    EXPECT_EQ(line.substr(line.size() - 3), " ms") << line;
+  }
+}
+
+}  // namespace
