@@ -145,13 +145,16 @@ constexpr double KilometreTenths = 10;
 }  // namespace
 
 std::string portsJson(const std::vector<ListedPort>& ports) {
-  Json list = Json::array();
-  for (const ListedPort& p : ports) {
-    Json entry = portObject(*p.port);
-    if (p.distanceKm) entry["distance_km"] = std::round(*p.distanceKm * KilometreTenths) / KilometreTenths;
-    list.push_back(std::move(entry));
-  }
-  return Json{{"schema", "korvanel-ports"}, {"version", SchemaVersion}, {"ports", std::move(list)}}.dump(1) + "\n";
+  std::string out = "{\n \"schema\": \"korvanel-ports\",\n \"version\": " + std::to_string(SchemaVersion);
+  appendArray(out, "ports", ports, [&](const ListedPort& p) {
+    appendPort(out, *p.port);
+    if (!p.distanceKm) return;
+    out.pop_back();  // the port's closing brace, to add the distance inside it
+    appendKey(out, "distance_km");
+    appendNumber(out, std::round(*p.distanceKm * KilometreTenths) / KilometreTenths);
+    out += "}";
+  });
+  return out + "\n}\n";
 }
 
 std::string jsonFormat(const Forecast& f) {

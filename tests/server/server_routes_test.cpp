@@ -177,7 +177,12 @@ TEST_F(ServerRoutes, TheCalendarFeedIsAYearAndMoreFromTodayThatLibicalReads) {
 TEST_F(ServerRoutes, EveryRequestIsLoggedOnOneLine) {
   get("/api/tides?port=0376&from=2026-03-07&days=1");
   get("/no/such/place");
-  const std::string log = server_->log();
+  // The line is written once the answer has gone out: give it a moment.
+  std::string log;
+  for (int wait = 0; wait < 100 && log.find(" GET /no/such/place ") == std::string::npos; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    log = server_->log();
+  }
   EXPECT_NE(log.find(" GET /api/tides?port=0376&from=2026-03-07&days=1 200 "), std::string::npos) << log;
   EXPECT_NE(log.find(" GET /no/such/place 404 "), std::string::npos) << log;
   std::istringstream lines(log);
