@@ -13,11 +13,12 @@ namespace plot {
 
 namespace {
 
-// Cairo writes SVG text as glyph outlines, which no program can read back.  Each event label is
-// therefore given once more as a transparent <text> element at the place of its mark, so that
-// the plot's numbers can be searched, selected and checked against the forecast.
-std::string eventTextGroup(const std::vector<EventLabel>& labels) {
-  std::string group = "<g id=\"tide-events\" fill-opacity=\"0\" font-family=\"sans-serif\" font-size=\"1\">\n";
+// Cairo writes SVG text as glyph outlines, which no program can read back.  Each event label
+// (and the now-line's) is therefore given once more as a transparent <text> element at the
+// place of its mark, so that the plot's numbers can be searched, selected and checked against
+// the forecast.
+std::string textGroup(const char* id, const std::vector<EventLabel>& labels) {
+  std::string group = std::string("<g id=\"") + id + "\" fill-opacity=\"0\" font-family=\"sans-serif\" font-size=\"1\">\n";
   char position[64];
   for (const EventLabel& label : labels) {
     std::snprintf(position, sizeof position, "<text x=\"%.1f\" y=\"%.1f\">", label.x, label.y);
@@ -28,19 +29,21 @@ std::string eventTextGroup(const std::vector<EventLabel>& labels) {
 
 std::string svgBytes(const forecast::Forecast& f, const PlotOptions& options) {
   std::string bytes;
-  std::vector<EventLabel> labels;
+  PlotTexts texts;
   {
     Surface surface(cairo_svg_surface_create_for_stream(appendToString, &bytes, options.size.width, options.size.height));
     checkCairo(surface.get(), "SVG surface");
     Context cr(cairo_create(surface.get()));
-    labels = drawTidePlot(cr.get(), f, options);
+    texts = drawTidePlot(cr.get(), f, options);
     checkCairo(cr.get(), "SVG drawing");
     cairo_surface_finish(surface.get());
     checkCairo(surface.get(), "SVG output");
   }
   const std::size_t end = bytes.rfind("</svg>");
   if (end == std::string::npos) throw std::runtime_error("SVG output: no closing element");
-  bytes.insert(end, eventTextGroup(labels));
+  std::string groups = textGroup("tide-events", texts.events);
+  if (texts.now) groups += textGroup("now", {*texts.now});
+  bytes.insert(end, groups);
   return bytes;
 }
 

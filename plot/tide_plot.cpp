@@ -194,8 +194,8 @@ std::vector<EventLabel> drawEvents(cairo_t* cr, const PlotFrame& frame, const fo
   return texts;
 }
 
-void drawNowLine(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f, UtcSeconds now) {
-  if (now < frame.start || now > frame.end) return;
+std::optional<EventLabel> drawNowLine(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f, UtcSeconds now) {
+  if (now < frame.start || now > frame.end) return std::nullopt;
   const double x = frame.xOf(now);
   setColour(cr, colours::Now);
   cairo_set_line_width(cr, std::max(1.5, frame.font * 0.15));
@@ -206,13 +206,15 @@ void drawNowLine(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& 
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
   setFont(cr, frame.smallFont, true);
-  showTextAt(cr, x + frame.font * 0.3, frame.top + frame.smallFont * 1.2,
-             "now " + forecast::hourMinute(forecast::shownTime(now, f)), 0);
+  const forecast::ClockTime t = forecast::shownTime(now, f);
+  const double y = frame.top + frame.smallFont * 1.2;
+  showTextAt(cr, x + frame.font * 0.3, y, "now " + forecast::hourMinute(t), 0);
+  return EventLabel{x, y, "now " + forecast::isoDate(t.date) + " " + forecast::hourMinute(t)};
 }
 
 }  // namespace
 
-std::vector<EventLabel> drawTidePlot(cairo_t* cr, const forecast::Forecast& f, const PlotOptions& options) {
+PlotTexts drawTidePlot(cairo_t* cr, const forecast::Forecast& f, const PlotOptions& options) {
   if (f.heights.empty() || f.days.empty()) throw std::invalid_argument("the plot needs the forecast's heights");
   const LabelSetting labels = chooseLabels(cr, makePlotFrame(cr, f, options, 0), f);
   const PlotFrame frame = makePlotFrame(cr, f, options, labels.room);
@@ -225,8 +227,8 @@ std::vector<EventLabel> drawTidePlot(cairo_t* cr, const forecast::Forecast& f, c
   drawLevelLine(cr, frame, frame.yOf(0), colours::Datum, frame.font * 0.5, datumText(f.port));
   if (options.draught) drawDraught(cr, frame, f, *options.draught);
   drawCurve(cr, frame, f);
-  std::vector<EventLabel> texts = drawEvents(cr, frame, f, labels);
-  if (options.now) drawNowLine(cr, frame, f, *options.now);
+  PlotTexts texts{drawEvents(cr, frame, f, labels), std::nullopt};
+  if (options.now) texts.now = drawNowLine(cr, frame, f, *options.now);
 
   setColour(cr, colours::Ink);
   cairo_set_line_width(cr, 1.2);

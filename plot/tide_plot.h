@@ -18,8 +18,13 @@ struct EventLabel {
   std::string text;  // "HW 2026-04-15 05:12 4.52 m"
 };
 
+struct PlotTexts {
+  std::vector<EventLabel> events;
+  std::optional<EventLabel> now;  // "now 2026-04-15 09:03", when the now-line is drawn
+};
+
 // Draws the whole plot in device units (0, 0)-(width, height).  The forecast must hold its
 // heights.  Throws std::invalid_argument otherwise.
-std::vector<EventLabel> drawTidePlot(cairo_t* cr, const forecast::Forecast& f, const PlotOptions& options);
+PlotTexts drawTidePlot(cairo_t* cr, const forecast::Forecast& f, const PlotOptions& options);
 
 }  // namespace plot

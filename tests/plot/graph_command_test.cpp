@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <regex>
 
 #include "command_run.h"
+#include "svg_texts.h"
 #include "tides_json.h"
 
 namespace {
@@ -73,14 +73,6 @@ TEST(GraphCommand, PreciseScreenDrawsThePreciseCurve) {
   EXPECT_FALSE(precise == faithful);  // the heights differ by millimetres to centimetres
 }
 
-std::vector<std::string> svgEvents(const std::string& svg) {
-  std::vector<std::string> labels;
-  const std::regex text("<text x=\"[-0-9.]+\" y=\"[-0-9.]+\">([^<]*)</text>");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
-    labels.push_back((*it)[1]);
-  return labels;
-}
-
 TEST(GraphCommand, PlotLabelsAreTheTidesOfTheSameRequest) {
   const struct {
     const char* request;
@@ -100,7 +92,7 @@ TEST(GraphCommand, PlotLabelsAreTheTidesOfTheSameRequest) {
       expected.push_back((e.high ? "HW " : "LW ") + e.date + " " + e.time + " " + e.height + " " + c.unit);
     ASSERT_GT(expected.size(), 10u);
     ASSERT_EQ(run.exec(std::string("graph ") + c.request + " --out plot.svg"), 0) << run.file("err.txt");
-    EXPECT_EQ(svgEvents(run.file("plot.svg")), expected);
+    EXPECT_EQ(testing_support::svgTexts(run.file("plot.svg"), "tide-events"), expected);
   }
 }
 

@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "forecast_fixture.h"
+#include "svg_texts.h"
 #include "forecast/time_format.h"
 #include "plot/plot_text.h"
 
@@ -14,16 +13,7 @@ namespace {
 
 using testing_support::makeTestForecast;
 
-std::vector<std::string> svgEventTexts(const std::string& svg) {
-  const auto group = svg.find("<g id=\"tide-events\"");
-  EXPECT_NE(group, std::string::npos);
-  std::vector<std::string> texts;
-  const std::regex text("<text x=\"[-0-9.]+\" y=\"[-0-9.]+\">([^<]*)</text>");
-  const std::string rest = svg.substr(group, svg.find("</g>", group) - group);
-  for (auto it = std::sregex_iterator(rest.begin(), rest.end(), text); it != std::sregex_iterator(); ++it)
-    texts.push_back((*it)[1]);
-  return texts;
-}
+std::vector<std::string> svgEventTexts(const std::string& svg) { return testing_support::svgTexts(svg, "tide-events"); }
 
 std::string expectedText(const forecast::TideEvent& e, const forecast::Forecast& f) {
   const forecast::ClockTime t = forecast::shownTime(e.time, f);
@@ -38,6 +28,19 @@ TEST(PlotFile, SvgCarriesEveryEventAsReadableTextAtEveryLength) {
         svgEventTexts(plot::renderTidePlot(f, plot::PlotFormat::Svg, {{800, 500}, 1.2, f.events[3].time}));
     ASSERT_EQ(texts.size(), f.events.size()) << days << " days";
     for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i], expectedText(f.events[i], f));
+  }
+}
+
+TEST(PlotFile, NowLineOnlyWhenThePeriodHoldsIt) {
+  const forecast::Forecast f = makeTestForecast({2026, 4, 15}, 2);
+  const forecast::UtcSeconds midday = f.heights.front().time + 12 * 3600 + 20;  // 12:00:20 zone time
+  plot::PlotOptions options;
+  options.now = midday;
+  EXPECT_EQ(testing_support::svgTexts(plot::renderTidePlot(f, plot::PlotFormat::Svg, options), "now"),
+            std::vector<std::string>{"now 2026-04-15 12:00"});
+  for (forecast::UtcSeconds outside : {f.heights.front().time - 60, f.heights.back().time + 60}) {
+    options.now = outside;
+    EXPECT_TRUE(testing_support::svgTexts(plot::renderTidePlot(f, plot::PlotFormat::Svg, options), "now").empty());
   }
 }
 
