@@ -13,7 +13,8 @@ namespace {
 constexpr std::size_t MaxLineOctets = 75;
 constexpr const char* ShortNotice = "NOT FOR NAVIGATION: not an official tide table.";
 
-// TEXT values escape backslash, semicolon, comma and line ends.
+// TEXT values escape backslash, semicolon, comma and line ends; other control characters
+// cannot appear in them at all.
 std::string escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -22,7 +23,7 @@ std::string escaped(const std::string& text) {
       out += "\\n";
       continue;
     }
-    if (c == '\r') continue;
+    if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F') continue;
     out += c;
   }
   return out;

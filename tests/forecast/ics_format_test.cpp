@@ -76,6 +76,7 @@ TEST(IcsFormat, UidsStayWhenTimesMoveSoAReimportReplaces) {
 TEST(IcsFormat, LinesFoldAt75OctetsBetweenWholeCharacters) {
   auto f = forecast_test::tides();
   f.port.name = "Baía de São Marcos, Ilha do Maranhão; ponta da Madeira, terminal de minério";
+  f.port.country = "Brasil\x01";  // a control character cannot be in a calendar's text
   const std::string text = forecast::icsFormat(f, Stamp);
   bool folded = false;
   for (const auto& line : contentLines(text)) {
@@ -91,7 +92,7 @@ TEST(IcsFormat, LinesFoldAt75OctetsBetweenWholeCharacters) {
   ASSERT_TRUE(cal);
   icalcomponent* e = icalcomponent_get_first_component(cal.get(), ICAL_VEVENT_COMPONENT);
   ASSERT_TRUE(e);
-  EXPECT_EQ(std::string(icalcomponent_get_location(e)), f.port.name + ", United States");  // unfolded, unescaped
+  EXPECT_EQ(std::string(icalcomponent_get_location(e)), f.port.name + ", Brasil");  // unfolded, unescaped
 }
 
 }  // namespace
