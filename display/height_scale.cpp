@@ -17,6 +17,10 @@ constexpr ScaleRow ScaleRows[] = {
 constexpr ScaleRow FinestRow = {0, 1.2, 0.05, 320};
 // Every span is 24 ticks: the plot's 384 units at 16 a tick.
 constexpr int TicksPerSpan = 24;
+// The grid search steps one tick at a time.  Heights the data files allow need far fewer steps;
+// beyond this (or for values that are not numbers, or so large that a step no longer changes
+// them) the search gives up instead of running for ever.
+constexpr long MaxGridSteps = 1'000'000;
 
 }  // namespace
 
@@ -36,9 +40,9 @@ HeightScale computeHeightScale(double displayRange, double lowest, double highes
   // The grid values are stepped by repeated addition, so they carry the same rounding as
   // the label values that are stepped the same way.
   double v = std::floor(highest) + 1;
-  while (!(v < lowest)) v -= s.tickStep;
+  for (long n = 0; !(v < lowest) && n < MaxGridSteps; ++n) v -= s.tickStep;
   s.axisBottom = v;
-  while (!(v > highest)) v += s.tickStep;
+  for (long n = 0; !(v > highest) && n < MaxGridSteps; ++n) v += s.tickStep;
   s.axisTop = v;
 
   // Centre the curve on the grid: the grid values from the span down to 0 (the span is 24

@@ -22,6 +22,7 @@ struct HeightScale {
 };
 
 // lowest and highest are the extreme heights in the display unit; displayRange their difference.
+// Always returns, whatever it is given (the grid search is bounded).
 HeightScale computeHeightScale(double displayRange, double lowest, double highest);
 
 }  // namespace display

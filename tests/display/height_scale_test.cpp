@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace display {
 namespace {
 
@@ -55,6 +57,26 @@ TEST(HeightScale, HeightsWellAboveTheDatumGiveANegativeOffsetInGraphUnits) {
   EXPECT_NEAR(s.axisTop, 7.1, 1e-9);
   EXPECT_NEAR(s.axisOffset, -2.35, 1e-9);
   EXPECT_NEAR(s.yOf(5.2), 37.65, 1e-9);
+}
+
+TEST(HeightScale, TheGridSearchEndsWhateverTheHeights) {
+  // Heights of 1e20 m and more made the search step for ever: a step of 4 no longer changes them.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double lowest, highest;
+  } cases[] = {{0, 1e10}, {-1e20, 1e20}, {1e300, 1e300}, {0, inf}, {-inf, 0}, {nan, nan}, {0, nan}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lowest << " .. " << c.highest);
+    const HeightScale s = computeHeightScale(c.highest - c.lowest, c.lowest, c.highest);
+    EXPECT_GT(s.axisSpan, 0);  // it came back
+  }
+  // The largest heights the data files allow still get a grid that encloses them.
+  const HeightScale s = computeHeightScale(2 * 82000, -82000, 82000);
+  EXPECT_LE(s.axisBottom, -82000);
+  EXPECT_GT(s.axisBottom, -82000 - 4);
+  EXPECT_GE(s.axisTop, 82000);
+  EXPECT_LT(s.axisTop, 82000 + 4);
 }
 
 TEST(HeightScale, FinestScaleLabelsOnlyWholeTenths) {
