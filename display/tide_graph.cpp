@@ -66,10 +66,15 @@ void drawCurve(platform::Console& console, const shell::SessionState& state, con
   }
 }
 
+// How finely "strictly inside the plot" is judged: a level a rounding error off an edge (the
+// stepped grid ends a hair from 0) lies on the edge.
+constexpr double LevelResolution = 1e-6;
+
 // A level line across the plot with short marks every 24 units, left out unless it lies
 // strictly inside the plot.
 void drawLevelLine(platform::Console& console, double y, int attribute) {
-  if (!(y > PlotBottom && y < PlotTop)) return;
+  const double level = std::round(y / LevelResolution) * LevelResolution;
+  if (!(level > PlotBottom && level < PlotTop)) return;
   console.setColor(attribute);
   console.drawLine(Point{PlotLeft, y}, Point{PlotRight, y});
   for (double x = PlotLeft; x <= PlotRight; x += 24) console.drawLine(Point{x, y - 4}, Point{x, y + 4});

@@ -129,15 +129,27 @@ TEST(TideGraphLines, AnEighteenHourWindowSpacesSamplesSixteenThirdsApart) {
 }
 
 TEST(TideGraphLines, DatumAndDraughtOnTheBottomEdgeAreLeftOut) {
-  // 0.2 .. 10.8 m: span 12, axisBottom 0, axisOffset 0, so the datum falls on y = 40.
-  GraphRun g("");
-  for (long k = 1; k <= 435; ++k) g.h.state.results.heights[k] = 5.5 + 5.3 * std::cos((k - 1) * 0.0843);
-  g.h.state.options.draught = "Y";
-  g.h.state.options.draughtValue = 0;
-  g.show();
-  EXPECT_EQ(g.pixelAt(64, 40), 7);  // the border, not overdrawn
-  EXPECT_EQ(g.pixelAt(76, 36), 0);  // no mark below the plot
-  EXPECT_EQ(g.h.text(28, 2, 5), "  0.0");
+  const struct {
+    const char* name;
+    double mean, amplitude;
+    const char* bottomLabel;  // row 28, columns 2 to 6; not checked when null
+  } cases[] = {
+      // 0.2 .. 10.8 m: span 12, axisBottom 0, axisOffset 0, so the datum falls on y = 40.
+      {"on the edge", 5.5, 5.3, "  0.0"},
+      // 0.00008 .. 1.1 m: the grid stepped down by 0.1 ends at -1.2e-15, the datum at y = 40 + 3.8e-13.
+      {"a hair above the edge", 0.55, 0.55, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GraphRun g("");
+    for (long k = 1; k <= 435; ++k) g.h.state.results.heights[k] = c.mean + c.amplitude * std::cos((k - 1) * 0.0843);
+    g.h.state.options.draught = "Y";
+    g.h.state.options.draughtValue = 0;
+    g.show();
+    EXPECT_EQ(g.pixelAt(64, 40), 7);  // the border, not overdrawn
+    EXPECT_EQ(g.pixelAt(76, 36), 0);  // no mark below the plot
+    if (c.bottomLabel) EXPECT_EQ(g.h.text(28, 2, 5), c.bottomLabel);
+  }
 }
 
 // The fixture's tide, or a cosine tide of its own (mean and amplitude in metres).
