@@ -45,6 +45,19 @@ void run(const Activity& activity, Machine& machine, SessionState& state) {
 
 void refuse(platform::Console& con, const char* message) { con.printAt(24, 5, message); }
 
+// A port whose constants are all zero or missing would give a flat curve and no tides at all.
+bool hasTide(const engine::OneBasedTable<double>& amplitude) {
+  for (long k = 1; k <= engine::ConstituentCount; ++k)
+    if (amplitude[k] > engine::AmplitudeThreshold) return true;
+  return false;
+}
+
+bool predictable(const SessionState& state) {
+  return hasTide(state.harmonics.heightAmplitude) && hasTide(state.harmonics.eventAmplitude);
+}
+
+constexpr const char* NoConstantsMessage = "NO HARMONIC CONSTANTS: THIS PORT CANNOT BE PREDICTED.  ";
+
 void runEndMenu(Machine& machine, SessionState& state, const Activities& activities) {
   auto& con = machine.console;
   con.clearScreen();
@@ -109,20 +122,26 @@ void runMainMenu(Machine& machine, SessionState& state, const Activities& activi
       else
         refuse(con, "NO INPUT DATA YET SELECTED.                            ");
     } else if (code == key::F3) {
-      if (state.options.dateChosen == 1)
-        run(activities.prediction, machine, state);
-      else
+      if (state.options.dateChosen != 1)
         refuse(con, "NO DATE YET SELECTED.                                  ");
-    } else if (code == key::F4) {
-      if (state.predictionMade == 1)
+      else if (!predictable(state))
+        refuse(con, NoConstantsMessage);
+      else
         run(activities.prediction, machine, state);
-      else
+    } else if (code == key::F4) {
+      if (state.predictionMade != 1)
         refuse(con, "PREDICTION NOT YET MADE.                           ");
-    } else if (code == key::F5) {
-      if (state.predictionMade == 1)
-        run(activities.heights, machine, state);
+      else if (!predictable(state))
+        refuse(con, NoConstantsMessage);
       else
+        run(activities.prediction, machine, state);
+    } else if (code == key::F5) {
+      if (state.predictionMade != 1)
         refuse(con, "PREDICTION NOT YET MADE");
+      else if (!predictable(state))
+        refuse(con, NoConstantsMessage);
+      else
+        run(activities.heights, machine, state);
     } else if (code == key::F8) {
       runEndMenu(machine, state, activities);
     } else if (code == key::F10) {

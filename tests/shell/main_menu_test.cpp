@@ -58,6 +58,7 @@ TEST(MainMenu, GuardsFollowTheFlags) {
     h.state.options.dateChosen = k.date;
     h.state.predictionMade = k.made;
     h.state.portIndex = 1;
+    h.state.harmonics.heightAmplitude[52] = h.state.harmonics.eventAmplitude[52] = 1;
     runMenu(h, countingActivities(c));
     EXPECT_EQ(c.*k.hit, 1) << k.keys;
   }
@@ -67,6 +68,37 @@ TEST(MainMenu, GuardsFollowTheFlags) {
     runMenu(h, countingActivities(c));
     EXPECT_EQ(c.prediction + c.heights, 0) << keys;
   }
+}
+
+TEST(MainMenu, APortWithoutConstantsCannotBePredicted) {
+  // All constants zero gave a flat 0.00 m curve and an empty table as if they were results.
+  const struct {
+    const char* name;
+    double height, event;  // amplitude of constituent 52 in each set, metres
+  } ports[] = {{"all zero", 0, 0}, {"at the threshold", 0.00001, 0.00001}, {"no event constants", 1.5, 0}};
+  for (const auto& port : ports) {
+    for (const char* keys : {"F3", "F4", "F5"}) {
+      SCOPED_TRACE(testing::Message() << port.name << ", " << keys);
+      Counts c;
+      ScreenHarness h(keys);
+      h.state.portChosen = 1;
+      h.state.portIndex = 1;
+      h.state.options.dateChosen = 1;
+      h.state.predictionMade = 1;
+      h.state.harmonics.heightAmplitude[52] = port.height;
+      h.state.harmonics.eventAmplitude[52] = port.event;
+      runMenu(h, countingActivities(c));
+      EXPECT_EQ(c.prediction + c.heights, 0);
+      EXPECT_EQ(h.row(24).substr(4, 55), "NO HARMONIC CONSTANTS: THIS PORT CANNOT BE PREDICTED.  ");
+    }
+  }
+  // The date is asked for first.
+  Counts c;
+  ScreenHarness h("F3");
+  h.state.portChosen = 1;
+  h.state.portIndex = 1;
+  runMenu(h, countingActivities(c));
+  EXPECT_EQ(h.row(24).substr(4, 21), "NO DATE YET SELECTED.");
 }
 
 TEST(MainMenu, StatusPanelShowsTheChosenPort) {
