@@ -2,6 +2,7 @@
 // keyboard and the blinking text cursor.  Run on a virtual X server that the test starts
 // (Xvfb), with SDL's software renderer so the window's pixels can be read back.
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -19,8 +20,11 @@
 
 extern char** environ;
 
-// The system's D-Bus library, reached through SDL, keeps memory the leak checker reports.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// The system's D-Bus and X libraries, reached through SDL, keep memory the leak checker reports.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:libX11.so\nleak:libxcb.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libglapi.so\n"
+         "leak:libLLVM\n";
+}
 
 namespace {
 
@@ -99,6 +103,12 @@ class Watched : public platform::Frontend {
 
 struct WindowTest : ::testing::Test {
   static void SetUpTestSuite() {
+    // SDL loads the X libraries itself and unloads them when it quits, which would leave what
+    // they keep unnamed for the leak checker; kept loaded, they are named and suppressed.
+    for (const char* library : {"libX11.so.6", "libxcb.so.1", "libXext.so.6", "libXrandr.so.2", "libXi.so.6",
+                                "libXcursor.so.1", "libXinerama.so.1", "libXss.so.1", "libXfixes.so.3", "libGL.so.1",
+                                "libGLX_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+      ::dlopen(library, RTLD_NOW | RTLD_NODELETE);
     server = new VirtualDisplay;
     if (server->display.empty()) return;
     ::setenv("DISPLAY", server->display.c_str(), 1);
