@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "plot/cairo_output.h"
-#include "plot/moon_phase.h"
 #include "plot/plot_colours.h"
 #include "plot/plot_frame.h"
 #include "forecast/time_format.h"
@@ -39,7 +38,11 @@ PageSize pageSize(Paper paper) {
 // One day of the table with its events, in the order of the forecast.
 struct TableDay {
   const forecast::DayInfo* info = nullptr;
-  std::vector<const forecast::TideEvent*> events;
+  struct Event {
+    const forecast::TideEvent* event;
+    bool atEndOfDay;  // 24:00
+  };
+  std::vector<Event> events;
 };
 
 struct Month {
@@ -57,10 +60,12 @@ std::vector<Month> monthsOf(const forecast::Forecast& f) {
   std::map<std::string, TableDay*> byDate;
   for (Month& m : months)
     for (TableDay& d : m.days) byDate[forecast::isoDate(d.info->date)] = &d;
-  // An event belongs to the day its printed time falls on.
+  // An event belongs to the day its printed time falls on.  The last seconds of the period
+  // round to 00:00 of the day after it: that event stays on the last day, at 24:00.
   for (const forecast::TideEvent& e : f.events) {
     const auto found = byDate.find(forecast::isoDate(forecast::shownTime(e.time, f).date));
-    if (found != byDate.end()) found->second->events.push_back(&e);
+    if (found != byDate.end()) found->second->events.push_back({&e, false});
+    else if (!months.empty()) months.back().days.back().events.push_back({&e, true});
   }
   return months;
 }
@@ -73,11 +78,12 @@ std::string sunText(const forecast::DayInfo& day, const forecast::Forecast& f) {
   return "sun " + at(day.sunrise) + " \u2013 " + at(day.sunset);
 }
 
+// The age as the forecast gives it (whole days from the screens' count, 1 at new moon).
 std::string moonText(const forecast::DayInfo& day) {
   char age[32];
-  std::snprintf(age, sizeof age, "moon %.1f d", day.moonAgeDays);
-  const std::string phase = principalPhase(day.moonAgeDays);
-  return phase.empty() ? age : std::string(age) + ", " + phase;
+  const bool whole = day.moonAgeDays == std::floor(day.moonAgeDays);
+  std::snprintf(age, sizeof age, whole ? "moon age %.0f d" : "moon age %.1f d", day.moonAgeDays);
+  return age;
 }
 
 class TablePage {
@@ -164,11 +170,12 @@ class TablePage {
     setFont(cr_, line_ * 0.95, true);
     showTextAt(cr_, x, row, dayText(info.date, false), 0);
     setFont(cr_, body, false);
-    for (const forecast::TideEvent* e : day.events) {
+    for (const TableDay::Event& e : day.events) {
       row += line_;
-      showTextAt(cr_, x + width * 0.04, row, e->high ? "HW" : "LW", 0);
-      showTextAt(cr_, x + width * 0.42, row, forecast::hourMinute(forecast::shownTime(e->time, f_)), 1);
-      showTextAt(cr_, x + width * 0.8, row, heightLabel(e->height, f_.request), 1);
+      const std::string time = e.atEndOfDay ? "24:00" : forecast::hourMinute(forecast::shownTime(e.event->time, f_));
+      showTextAt(cr_, x + width * 0.04, row, e.event->high ? "HW" : "LW", 0);
+      showTextAt(cr_, x + width * 0.42, row, time, 1);
+      showTextAt(cr_, x + width * 0.8, row, heightLabel(e.event->height, f_.request), 1);
     }
     // Sun, Moon and springs at the foot of the block.
     row = y + height - line_ * 2.25;

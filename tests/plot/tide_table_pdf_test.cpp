@@ -36,8 +36,17 @@ TEST(TideTablePdf, EveryEventOfAMonthStandsInItsDay) {
   }
   for (const char* heading : {"Testport (0307), Testland", "April 2026", "50.1000°N 5.5500°W", "zone UTC+01:00",
                               "above chart datum LAT", "method: precise", "source: test source T1", "licence: CC0",
-                              "NOT FOR NAVIGATION", "page 1 of 1", "sun 06:00 – 19:30", "moon 3.2 d", "SPRINGS"})
+                              "NOT FOR NAVIGATION", "page 1 of 1", "sun 06:00 – 19:30", "moon age 3.2 d", "SPRINGS"})
     EXPECT_NE(text.find(heading), std::string::npos) << heading;
+}
+
+TEST(TideTablePdf, AnEventRoundedPastThePeriodStaysOnItsLastDay) {
+  REQUIRE_POPPLER();
+  forecast::Forecast f = makeTestForecast({2026, 4, 15}, 1);
+  const forecast::UtcSeconds end = f.heights.back().time;  // 24:00 of the day
+  f.events.push_back({end - 20, true, 4.4});
+  const std::string text = squeezed(PdfFile(plot::renderTideTablePdf(f, plot::Paper::A4)).text());
+  EXPECT_NE(text.find("HW 24:00 4.40 m"), std::string::npos) << text;
 }
 
 TEST(TideTablePdf, APagePerMonthTouched) {
