@@ -180,34 +180,73 @@ class Seeder {
       if (behind) tellLeft(to, users.size() > 1 ? users.front() + " and other files" : users.front(), from);
       return;
     }
-    for (const std::string& f : files) {
-      bringFile(name + "/" + f);
-      keepOurs(name + "/" + f);
-    }
+    updateDirectory(name, files);
   }
 
-  // The whole directory goes into a temporary folder and is renamed into place only when
-  // every file is there and checked.
-  void copyWholeDirectory(const std::string& name, const std::vector<std::string>& files) {
+  // Copies `files` of the bundled directory `name` into a new hidden folder in `where`, each
+  // checked; the folder, or nothing (the failure told) when the copy falls short.
+  std::optional<fs::path> stage(const std::string& name, const std::vector<std::string>& files,
+                                const fs::path& where) {
     const fs::path to = driveC_ / name;
-    std::string pattern = (driveC_ / (std::string(TemporaryPrefix) + name + "-XXXXXX")).string();
+    std::string pattern = (where / (std::string(TemporaryPrefix) + name + "-XXXXXX")).string();
     const char* made = ::mkdtemp(pattern.data());
-    auto fail = [&](const std::string& why) {
-      std::error_code ignored;
-      if (made) fs::remove_all(made, ignored);
-      problems_ << "korvanel: cannot put the bundled data directory " << name << " on drive C: as " << to.string()
-                << " (" << why << "); a later start tries again\n";
-    };
-    if (!made) return fail(pattern + ": " + std::strerror(errno));
-    const mode_t mask = ::umask(0);  // mkdtemp makes the folder private; give it the usual bits
-    ::umask(mask);
-    ::chmod(made, 0777 & ~mask);
-    for (const std::string& f : files)
-      if (auto failure = copyVerified(resources_ / name / f, fs::path(made) / f)) return fail(*failure);
+    std::optional<std::string> failure;
+    if (!made) {
+      failure = pattern + ": " + std::strerror(errno);
+    } else {
+      const mode_t mask = ::umask(0);  // mkdtemp makes the folder private; give it the usual bits
+      ::umask(mask);
+      ::chmod(made, 0777 & ~mask);
+      for (const std::string& f : files)
+        if ((failure = copyVerified(resources_ / name / f, fs::path(made) / f))) break;
+    }
+    if (!failure) return fs::path(made);
+    std::error_code ignored;
+    if (made) fs::remove_all(made, ignored);
+    problems_ << "korvanel: cannot put the bundled data directory " << name << " on drive C: as " << to.string()
+              << " (" << *failure << "); a later start tries again\n";
+    return std::nullopt;
+  }
+
+  // The whole directory is copied beside its place and renamed into it only when every file
+  // is there and checked.
+  void copyWholeDirectory(const std::string& name, const std::vector<std::string>& files) {
+    const auto staged = stage(name, files, driveC_);
+    if (!staged) return;
     std::error_code ec;
-    fs::rename(made, to, ec);
-    if (ec) return fail(ec.message());
+    fs::rename(*staged, driveC_ / name, ec);
+    if (ec) {
+      fs::remove_all(*staged, ec);
+      problems_ << "korvanel: cannot put the bundled data directory " << name << " on drive C: as "
+                << (driveC_ / name).string() << " (" << ec.message() << ")\n";
+      return;
+    }
     for (const std::string& f : files) record(name + "/" + f);
+  }
+
+  // The newer files are all copied into the directory's own hidden folder first, so that a
+  // full disc leaves the older set whole rather than half old and half new; then each is
+  // renamed over its older copy.
+  void updateDirectory(const std::string& name, const std::vector<std::string>& files) {
+    const fs::path from = resources_ / name, to = driveC_ / name;
+    std::vector<std::string> newer;
+    for (const std::string& f : files)
+      if (digestOfFile(to / f) != digestOfFile(from / f)) newer.push_back(f);
+    if (!newer.empty()) {
+      if (const auto staged = stage(name, newer, to)) {
+        std::error_code ec;
+        for (const std::string& f : newer) {
+          fs::rename(*staged / f, to / f, ec);
+          if (ec) {
+            problems_ << "korvanel: cannot put the bundled file " << name << "/" << f << " on drive C: ("
+                      << (to / f).string() << ": " << ec.message() << "); a later start tries again\n";
+            break;
+          }
+        }
+        fs::remove_all(*staged, ec);
+      }
+    }
+    for (const std::string& f : files) keepOurs(name + "/" + f);
   }
 
   void record(const std::string& path) { now_[path] = digestOfFile(driveC_ / path); }

@@ -143,6 +143,34 @@ TEST_F(Seeding, ACopyCutShortLeavesNoDataSetAndALaterStartCompletesIt) {
   EXPECT_FALSE(leftovers());
 }
 
+// The same for a newer set over an older one: the older one stays whole, never half new.
+TEST_F(Seeding, AnUpdateCutShortKeepsTheOlderSetWhole) {
+  fs::create_directory(tmp.path / "c");
+  ASSERT_EQ(seed(), "");
+  tmp.write("res/TIDEDATA/PD.DAT", "ports 2");
+  tmp.write("res/TIDEDATA/HC.DAT", std::string(150000, '2'));
+  const fs::path told = tmp.path / "told.txt";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100000, 100000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::ofstream(told) << seed();
+    std::_Exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(TempFolder::read(told).find("TIDEDATA"), std::string::npos) << TempFolder::read(told);
+  EXPECT_EQ(onC("TIDEDATA/PD.DAT"), "ports 1");
+  EXPECT_EQ(onC("TIDEDATA/HC.DAT"), std::string(200000, 'h'));
+  EXPECT_FALSE(leftovers());
+
+  EXPECT_EQ(seed(), "");  // with room again, the newer set arrives
+  EXPECT_EQ(onC("TIDEDATA/PD.DAT"), "ports 2");
+  EXPECT_EQ(onC("TIDEDATA/HC.DAT"), std::string(150000, '2'));
+}
+
 TEST(BundledFiles, DigestIsFnv1a64) {
   TempFolder tmp;
   // The published FNV-1a test vectors, as the digests of earlier bundled files were made.
