@@ -21,11 +21,11 @@ std::string field(const std::string& text) {
 }
 
 // port,date,time,utc_offset,
-void appendTimeFields(std::string& out, UtcSeconds time, const Forecast& f, const std::string& port) {
-  const ClockTime t = shownTime(time, f);
+void appendTimeFields(std::string& out, TableClock& clock, UtcSeconds time, const std::string& port) {
+  const ClockTime& t = clock.at(time);
   out += port;
   out += ',';
-  appendIsoDate(out, t.date);
+  out += clock.dateText();
   out += ',';
   appendHourMinute(out, t);
   out += ',';
@@ -40,11 +40,12 @@ std::string csvFormat(const Forecast& f) {
   const std::string port = field(f.port.number);
   const std::string tail = std::string(",") + unitSymbol(f.request.units) + "," + methodName(f.request.method) + LineEnd;
   std::string text;
+  TableClock clock(f);
   if (f.request.wantHeights) {
     text = std::string("port,date,time,utc_offset,height,unit,method") + LineEnd;
     text.reserve(f.heights.size() * RowBytes);
     for (const HeightSample& s : f.heights) {
-      appendTimeFields(text, s.time, f, port);
+      appendTimeFields(text, clock, s.time, port);
       appendHeight(text, s.height, f.request);
       text += tail;
     }
@@ -52,7 +53,7 @@ std::string csvFormat(const Forecast& f) {
     text = std::string("port,date,time,utc_offset,tide,height,unit,method") + LineEnd;
     text.reserve(f.events.size() * RowBytes);
     for (const TideEvent& e : f.events) {
-      appendTimeFields(text, e.time, f, port);
+      appendTimeFields(text, clock, e.time, port);
       text += e.high ? "high," : "low,";
       appendHeight(text, e.height, f.request);
       text += tail;

@@ -178,10 +178,11 @@ std::string jsonFormat(const Forecast& f) {
   appendString(out, unitSymbol(r.units));
   if (r.wantHeights) out += ",\n \"step_minutes\": " + std::to_string(r.stepMinutes);
   appendArray(out, "almanac", f.days, [&](const DayInfo& d) { appendDay(out, d, f); });
+  TableClock clock(f);
   if (r.wantHeights) {
     appendArray(out, "samples", f.heights, [&](const HeightSample& s) {
       out += "{\"time\": \"";
-      appendIsoDateTime(out, shownTime(s.time, f));
+      appendIsoDateTime(out, clock.at(s.time));
       out += "\", \"height\": ";
       appendHeight(out, s.height, r);
       out += '}';
@@ -189,7 +190,7 @@ std::string jsonFormat(const Forecast& f) {
   } else {
     appendArray(out, "events", f.events, [&](const TideEvent& e) {
       out += "{\"time\": \"";
-      appendIsoDateTime(out, shownTime(e.time, f));
+      appendIsoDateTime(out, clock.at(e.time));
       out += e.high ? "\", \"type\": \"high\", \"height\": " : "\", \"type\": \"low\", \"height\": ";
       appendHeight(out, e.height, r);
       out += '}';

@@ -32,10 +32,11 @@ std::string heading(const Forecast& f) {
 }
 
 // "2026-01-01  Thu  03:12" and, on the civil clock whose offset changes, " -07:00".
-void appendTimeColumns(std::string& out, const ClockTime& t, const Forecast& f) {
-  appendIsoDate(out, t.date);
+void appendTimeColumns(std::string& out, TableClock& clock, UtcSeconds time, const Forecast& f) {
+  const ClockTime& t = clock.at(time);
+  out += clock.dateText();
   out += "  ";
-  out += weekdayName(weekdayOf(t.date));
+  out += clock.weekday();
   out += "  ";
   appendHourMinute(out, t);
   if (f.request.clock == Clock::Local) {
@@ -75,10 +76,11 @@ std::string almanacLine(const DayInfo& day, const Forecast& f) {
 std::string tideTable(const Forecast& f) {
   std::string text = timeHeading(f) + "  Tide  Height\n";
   std::size_t d = 0;
+  TableClock clock(f);
   for (const TideEvent& e : f.events) {
-    const ClockTime t = shownTime(e.time, f);
-    for (; d < f.days.size() && before(f.days[d].date, t.date); ++d) text += almanacLine(f.days[d], f);
-    appendTimeColumns(text, t, f);
+    const CivilDate date = clock.at(e.time).date;
+    for (; d < f.days.size() && before(f.days[d].date, date); ++d) text += almanacLine(f.days[d], f);
+    appendTimeColumns(text, clock, e.time, f);
     text += e.high ? "  HW  " : "  LW  ";
     appendHeightColumn(text, e.height, f);
     text += '\n';
@@ -91,8 +93,9 @@ std::string heightTable(const Forecast& f) {
   constexpr std::size_t RowBytes = 40;
   std::string text = timeHeading(f) + "    Height\n";
   text.reserve(text.size() + f.heights.size() * RowBytes);
+  TableClock clock(f);
   for (const HeightSample& s : f.heights) {
-    appendTimeColumns(text, shownTime(s.time, f), f);
+    appendTimeColumns(text, clock, s.time, f);
     text += "  ";
     appendHeightColumn(text, s.height, f);
     text += '\n';

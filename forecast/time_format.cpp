@@ -163,6 +163,38 @@ void appendIsoDateTime(std::string& out, const ClockTime& time) {
   appendOffset(out, time.offsetMinutes);
 }
 
+const ClockTime& TableClock::at(UtcSeconds t) {
+  constexpr UtcSeconds SecondsPerDay = 86400, SecondsPerHour = 3600;
+  const UtcSeconds rounded = nearestMinute(t);
+  if (f_.request.clock == Clock::Local) {
+    const ClockTime next = clockTime(rounded, f_.port, Clock::Local);
+    const bool sameDay = known_ && next.date == time_.date;
+    time_ = next;
+    if (!sameDay) newDate();
+    return time_;
+  }
+  const UtcSeconds shown = rounded + static_cast<UtcSeconds>(time_.offsetMinutes) * SecondsPerMinute;
+  if (known_ && shown >= dayStart_ && shown < dayStart_ + SecondsPerDay) {
+    const UtcSeconds ofDay = shown - dayStart_;
+    time_.hour = static_cast<int>(ofDay / SecondsPerHour);
+    time_.minute = static_cast<int>(ofDay / SecondsPerMinute % 60);
+    time_.second = static_cast<int>(ofDay % SecondsPerMinute);
+    return time_;
+  }
+  time_ = clockTime(rounded, f_.port, f_.request.clock);
+  dayStart_ = rounded + static_cast<UtcSeconds>(time_.offsetMinutes) * SecondsPerMinute -
+              (time_.hour * SecondsPerHour + time_.minute * SecondsPerMinute + time_.second);
+  newDate();
+  return time_;
+}
+
+void TableClock::newDate() {
+  known_ = true;
+  dateText_.clear();
+  appendIsoDate(dateText_, time_.date);
+  weekday_ = weekdayName(weekdayOf(time_.date));
+}
+
 std::string isoDate(const CivilDate& date) {
   std::string text;
   appendIsoDate(text, date);

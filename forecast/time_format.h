@@ -45,6 +45,28 @@ std::string positionText(double latitude, double longitude);  // "37.8067°N 122
 // What the times are: "UTC-08:00 (the port's zone time)", "UTC", "America/Los_Angeles civil time".
 std::string clockDescription(const Forecast& f);
 
+// The shown times of a long table, one after another.  On the zone and UTC clocks the offset
+// never changes, so a day's date, its text and its weekday are worked out once a day.
+class TableClock {
+ public:
+  explicit TableClock(const Forecast& f) : f_(f) {}
+  // The rounded instant on the request's clock, as shownTime gives it.
+  const ClockTime& at(UtcSeconds t);
+  // The date of the last time given, as "2026-03-09", and its weekday, "Mon".
+  const std::string& dateText() const { return dateText_; }
+  const char* weekday() const { return weekday_; }
+
+ private:
+  void newDate();
+
+  const Forecast& f_;
+  ClockTime time_{};
+  bool known_ = false;
+  UtcSeconds dayStart_ = 0;  // 00:00 of time_'s day, in seconds of the shown clock
+  std::string dateText_;
+  const char* weekday_ = "";
+};
+
 // The same texts appended to `out`: the long tables write a century of rows, so no field
 // makes a string of its own.
 void appendIsoDate(std::string& out, const CivilDate& date);

@@ -84,3 +84,25 @@ TEST(TimeFormat, RoundingDatesAndUnits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The table clock's shortcut within a day gives what the full conversion gives, on each clock,
+// across the spring change and across midnights, with seconds to round.
+TEST(TimeFormat, TableClockAgreesWithTheFullConversion) {
+  auto f = forecast_test::tides();
+  for (const forecast::Clock clock : {forecast::Clock::Zone, forecast::Clock::Utc, forecast::Clock::Local}) {
+    f.request.clock = clock;
+    forecast::TableClock table(f);
+    for (forecast::UtcSeconds t = forecast_test::March7; t < forecast_test::March7 + 3 * 86400; t += 7 * 60 + 13) {
+      const forecast::ClockTime expected = forecast::shownTime(t, f), got = table.at(t);
+      ASSERT_TRUE(got.date == expected.date && got.hour == expected.hour && got.minute == expected.minute &&
+                  got.second == expected.second && got.offsetMinutes == expected.offsetMinutes)
+          << t;
+      ASSERT_EQ(table.dateText(), forecast::isoDate(expected.date)) << t;
+      ASSERT_STREQ(table.weekday(), forecast::weekdayName(forecast::weekdayOf(expected.date))) << t;
+    }
+  }
+}
+
+}  // namespace
