@@ -92,7 +92,8 @@ for (const s of [...candidates].sort((a, b) => rank(b) - rank(a))) {
   if (twin) {
     const m = Math.round(distanceKm(twin, s) * 1000);
     report.duplicates.push({ kept: twin.id, keptName: twin.name, dropped: s.id, droppedName: s.name, metres: m });
-    leaveOut(s, `same gauge as ${twin.id} (${twin.name}), ${m} m away: kept ${twin.id.startsWith("noaa/") ? "NOAA's" : "the better-scored"} record`);
+    const whose = twin.id.startsWith("noaa/") ? "NOAA's" : twin.id.startsWith("kartverket/") ? "Kartverket's" : "the better-scored";
+    leaveOut(s, `same gauge as ${twin.id} (${twin.name}), ${m} m away: kept ${whose} record`);
     continue;
   }
   kept.push(s);
