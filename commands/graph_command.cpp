@@ -84,12 +84,12 @@ void writeBytes(const std::string& file, const std::string& bytes) {
   if (!out) throw std::runtime_error("the disc refused it");
 }
 
-void writeScreen(const GraphOptions& o, const forecast::PortInfo& port, const forecast::CivilDate& from,
-                 const DataSource& data) {
-  if (o.size) throw CommandError("--size is for --out; the screen is 640 x 480");
-  if (o.utc || o.local) throw CommandError("the screen shows the port's zone time: no --utc or --local with --screen");
+// The screen's settings, checked before any data is read.
+ScreenGraphRequest screenRequestOf(const GraphOptions& o, const forecast::CivilDate& from) {
+  if (!o.out && o.size) throw CommandError("--size is for --out; the screen is 640 x 480");
+  if (!o.out && (o.utc || o.local))
+    throw CommandError("the screen shows the port's zone time: --utc and --local are for --out");
   ScreenGraphRequest r;
-  r.port = port;
   r.from = from;
   r.days = o.days ? numberOf<int>(*o.days, "--days") : 1;
   if (o.window) r.windowHours = numberOf<int>(*o.window, "--window");
@@ -98,18 +98,27 @@ void writeScreen(const GraphOptions& o, const forecast::PortInfo& port, const fo
   r.units = o.units == "ft" ? forecast::Units::Feet : forecast::Units::Metres;
   r.method = o.method == "faithful" ? forecast::Method::Faithful : forecast::Method::Precise;
   try {
-    writeWhole(*o.screen, [&](const std::string& file) { writeScreenGraph(*data.files, r, file); });
+    checkScreenGraphRequest(r);
   } catch (const std::invalid_argument& e) {
     throw CommandError(e.what());
   }
+  return r;
 }
 
-void writePlot(const GraphOptions& o, const forecast::PortInfo& port, const forecast::CivilDate& from,
-               const DataSource& data, const Environment& env) {
+struct PlotJob {
+  plot::PlotFormat format;
+  forecast::Request request;
+  plot::PlotOptions options;
+};
+
+// The plot's request and options, checked before any data is read.
+PlotJob plotJobOf(const GraphOptions& o, const forecast::CivilDate& from, const Environment& env) {
   const auto format = plot::plotFormatFor(*o.out);
   if (!format) throw CommandError("--out names an .svg, .png or .pdf file, not " + *o.out);
-  if (o.window || o.daylight) throw CommandError("--window and --daylight are the screen's: use them with --screen");
-  forecast::Request request;
+  if (!o.screen && (o.window || o.daylight))
+    throw CommandError("--window and --daylight are the screen's: use them with --screen");
+  PlotJob job{*format, {}, {}};
+  forecast::Request& request = job.request;
   request.from = from;
   request.days = periodDays(from, o.days ? std::optional<int>(numberOf<int>(*o.days, "--days")) : std::nullopt,
                             std::nullopt, DefaultPlotDays);
@@ -119,24 +128,25 @@ void writePlot(const GraphOptions& o, const forecast::PortInfo& port, const fore
   request.units = o.units == "ft" ? forecast::Units::Feet : forecast::Units::Metres;
   request.wantHeights = true;
   request.stepMinutes = PlotStepMinutes;
-  if (request.clock == forecast::Clock::Local && port.timezone.empty())
+  if (o.size) job.options.size = sizeOf(*o.size);
+  job.options.draught = draughtOf(o);
+  job.options.now = env.now;
+  return job;
+}
+
+void writePlot(const PlotJob& job, const std::string& file, const forecast::PortInfo& port, const DataSource& data) {
+  if (job.request.clock == forecast::Clock::Local && port.timezone.empty())
     throw CommandError("--local needs the port's time zone name, and the data set gives none for " + port.number);
-
-  plot::PlotOptions options;
-  if (o.size) options.size = sizeOf(*o.size);
-  options.draught = draughtOf(o);
-  options.now = env.now;
-
   const PortConstants constants = readPortConstants(*data.files, port);
   forecast::Forecast f;
   try {
-    f = forecast::makeForecast(constants.constituents, constants.harmonics, port, request);
+    f = forecast::makeForecast(constants.constituents, constants.harmonics, port, job.request);
   } catch (const std::exception& e) {
     throw CommandError(e.what());
   }
   // A module that cannot be loaded is the installation's fault, not the input's.
   const plot::PictureWriters& writers = plot::loadPictureWriters();
-  writeWhole(*o.out, [&](const std::string& file) { writeBytes(file, writers.tidePlot(f, *format, options)); });
+  writeWhole(file, [&](const std::string& part) { writeBytes(part, writers.tidePlot(f, job.format, job.options)); });
 }
 
 }  // namespace
@@ -178,10 +188,18 @@ void runGraphCommand(const GraphOptions& o, Environment& env) {
     if (std::find(choices.begin(), choices.end(), value) == choices.end())
       throw CommandError("\"" + value + "\" is not one of " + choices[0] + ", " + choices[1]);
   const forecast::CivilDate from = o.from ? parseDate(*o.from, "--from") : env.today;
+  std::optional<ScreenGraphRequest> screen;
+  std::optional<PlotJob> plot;
+  if (o.screen) screen = screenRequestOf(o, from);
+  if (o.out) plot = plotJobOf(o, from, env);
+
   const DataSource data = openDataSource(o.data, env);
   const forecast::PortInfo& port = chosenPort(o.port, o.near, data, env);
-  if (o.screen) writeScreen(o, port, from, data);
-  if (o.out) writePlot(o, port, from, data, env);
+  if (screen) {
+    screen->port = port;
+    writeWhole(*o.screen, [&](const std::string& part) { writeScreenGraph(*data.files, *screen, part); });
+  }
+  if (plot) writePlot(*plot, *o.out, port, data);
 }
 
 std::string tideTablePdf(const forecast::Forecast& f, const std::string& paper) {

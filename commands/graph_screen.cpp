@@ -23,9 +23,7 @@
 
 namespace commands {
 
-namespace {
-
-void checkRequest(const ScreenGraphRequest& r) {
+void checkScreenGraphRequest(const ScreenGraphRequest& r) {
   if (r.days < 1 || r.days > MaxScreenDays) throw std::invalid_argument("the graph screen shows 1 to 3 days");
   if (r.windowHours != 6 && r.windowHours != 12 && r.windowHours != 18 && r.windowHours != 24)
     throw std::invalid_argument("the graph screen's window is 6, 12, 18 or 24 hours");
@@ -39,6 +37,8 @@ void checkRequest(const ScreenGraphRequest& r) {
     throw std::invalid_argument(message);
   }
 }
+
+namespace {
 
 // F1: the chosen port's constants, details and list entries, as the chooser leaves them.
 void loadPort(const platform::DosFileSystem& files, const ScreenGraphRequest& r, shell::SessionState& state) {
@@ -107,7 +107,7 @@ void usePreciseHeights(const ScreenGraphRequest& r, shell::SessionState& state) 
 
 void writeScreenGraph(const platform::DosFileSystem& files, const ScreenGraphRequest& request,
                       const std::filesystem::path& png) {
-  checkRequest(request);
+  checkScreenGraphRequest(request);
   platform::HeadlessFrontend frontend({});
   platform::Console console(frontend, nullptr, platform::SystemDate{request.from.month, request.from.day, request.from.year});
   console.setGraphicsMode();

@@ -24,6 +24,9 @@ struct ScreenGraphRequest {
 inline constexpr int MaxScreenDays = 3;
 inline constexpr double MaxScreenDraughtMetres = 99.9, MaxScreenDraughtFeet = 327.6;
 
+// std::invalid_argument for settings the screen cannot show.
+void checkScreenGraphRequest(const ScreenGraphRequest& request);
+
 // Writes the 640 x 480 PNG of the graph as the screen shows it right after F3.  The faithful
 // method is the screens' prediction itself; the precise method draws the same screen from the
 // precise heights.  Throws std::invalid_argument for settings the screen cannot show,
