@@ -1,6 +1,9 @@
 // The printer as the program drives it: a pipe with nobody reading, and the print spooler.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "run_binary.h"
 
@@ -25,6 +28,24 @@ TEST(PrinterRun, APipeWithNobodyReadingFailsThePrinterTest) {
   ASSERT_EQ(::mkfifo((run.dir() / "printer.fifo").c_str(), 0600), 0);
   ASSERT_EQ(run.exec("--keys 'Y SPACE' --printer printer.fifo --screen-dump d.txt"), 0);
   EXPECT_EQ(run.dumpRow("d.txt", 3).substr(34, 19), "Error with printer;");
+}
+
+// The reader takes the printer test's line and goes: printing the table then met a broken
+// pipe, which killed the program with SIGPIPE (status 141).
+TEST(PrinterRun, APipeWhoseReaderWentAwayIsAPrinterFaultNotTheEnd) {
+  e2e::Run run;
+  const auto fifo = run.dir() / "printer.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t reader = ::fork();
+  if (reader == 0) {
+    const int fd = ::open(fifo.c_str(), O_RDONLY);  // waits for the program to open it
+    char line[2];
+    std::_Exit(fd >= 0 && ::read(fd, line, 2) == 2 ? 0 : 1);
+  }
+  EXPECT_EQ(run.exec(std::string(PrintTheTable) + "--printer printer.fifo"), 0) << run.file("err.txt");
+  int status = 0;
+  ::waitpid(reader, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(PrinterRun, PrintoutsGoToTheSpoolerThroughLp) {
