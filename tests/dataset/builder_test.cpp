@@ -148,6 +148,60 @@ TEST_F(Builder, WrittenSetLoadsBackThroughTheProgramsReaders) {
   EXPECT_NEAR(h.eventAmplitude[11], 0.1, 1e-12) << "the event set is the height set";
 }
 
+// PORTS.TXT as the command line reads it: a header, UTF-8 names (quoted when they hold a comma),
+// decimal positions, the zone of PD.DAT, the datum, the IANA zone, the source and the licence;
+// the stations' own numbers in PD.DAT, names there in code page 437.
+TEST_F(Builder, PortListOfEveryPortWithItsOwnNumberDatumAndZone) {
+  auto a = station(), b = station();
+  a.portNumber = 42;
+  a.name = "Hamina, Pit\u00e4j\u00e4nsaari";
+  a.countryName = "Finland";
+  a.countryCode = 246;
+  a.latitude = 60.5625;
+  a.longitude = 27.17;
+  a.utcOffsetMinutes = 120;
+  a.chartDatum = "MSL";
+  a.timeZoneName = "Europe/Helsinki";
+  a.sourceName = "TICON-4";
+  a.sourceId = "hamina-134254-fin-fmi";
+  a.licence = "CC-BY-4.0";
+  b.portNumber = 7;
+  b.name = "St. John's";
+  b.latitude = -33.75;
+  b.longitude = -70.125;
+  b.utcOffsetMinutes = -210;
+  b.chartDatum = "MLLW";
+  b.timeZoneName = "America/St_Johns";
+  const testing_support::TempFolder folder;
+  writeDataSet(folder.path, {convertStation(a, context), convertStation(b, context)}, table);
+
+  std::ifstream in(folder.path / "PORTS.TXT", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text, std::string(PortsFileHeader) + "\r\n" +
+                      "0042,\"Hamina, Pit\u00e4j\u00e4nsaari\",Finland,60.5625,27.1700,-200,MSL,Europe/Helsinki,TICON-4,"
+                      "hamina-134254-fin-fmi,CC-BY-4.0\r\n"
+                      "0007,St. John's,United Kingdom,-33.7500,-70.1250,330,MLLW,America/St_Johns,Test,T1,public domain\r\n");
+  std::ifstream pd(folder.path / "PD.DAT", std::ios::binary);
+  const std::string ports((std::istreambuf_iterator<char>(pd)), {});
+  EXPECT_EQ(ports, "2\r\n\"0042 \",\"Hamina, Pit\x84j\x84nsaari\"\r\n\"0007 \",\"St. John's\"\r\n");
+
+  struct Case { const char* what; void (*spoil)(SourceStation&, SourceStation&); };
+  const Case refusals[] = {
+      {"one number twice", [](SourceStation&, SourceStation& y) { y.portNumber = 42; }},
+      {"one name twice", [](SourceStation& x, SourceStation& y) { y.name = x.name; }},
+      {"a double quote in a name", [](SourceStation&, SourceStation& y) { y.name = "The \"Narrows\""; }},
+      {"a letter code page 437 lacks", [](SourceStation&, SourceStation& y) { y.name = "\u6771\u4eac"; }},
+      {"a number of five digits", [](SourceStation&, SourceStation& y) { y.portNumber = 10000; }},
+  };
+  for (const auto& c : refusals) {
+    auto x = a, y = b;
+    c.spoil(x, y);
+    EXPECT_THROW(writeDataSet(folder.path, {convertStation(x, context), convertStation(y, context)}, table),
+                 ConversionError)
+        << c.what;
+  }
+}
+
 // NOAA's constants reach the builder twice: through Debian's harmonics file and through the npm
 // database's export.  The two hold different releases of NOAA's analyses (the file's amplitudes
 // are the older values in feet, to 0.001 ft; San Diego, left out here, holds an analysis whose phases moved by
