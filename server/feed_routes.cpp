@@ -18,6 +18,8 @@ constexpr int CalendarDays = 400;
 constexpr int MaxPlotDays = 31;
 constexpr int PlotDaysByDefault = 3;
 constexpr int PlotStepMinutes = 10;
+// The plot for a wide screen, and the one a phone's page shows.
+constexpr plot::PlotSize WidePlot{1200, 675}, NarrowPlot{420, 560};
 // The now-line moves in steps of five minutes, so that a plot keeps its ETag that long.
 constexpr forecast::UtcSeconds NowLineStep = 300;
 
@@ -40,14 +42,16 @@ HttpResponse calendarFeed(const SiteContext& site, const HttpRequest& request, c
 }
 
 HttpResponse plotImage(const SiteContext& site, const HttpRequest& request, const std::string& number) {
-  const Query query(request.params, {"from", "days", "method", "units", "tz"});
+  const Query query(request.params, {"from", "days", "method", "units", "tz", "size"});
   const forecast::PortInfo& port = portNumbered(site, number);
+  const bool narrow = query.choice("size", {"wide", "narrow"}, "wide") == "narrow";
   forecast::Request r = forecastRequest(query, port, site.today, MaxPlotDays, PlotDaysByDefault);
   r.wantHeights = true;
   r.stepMinutes = PlotStepMinutes;
   const forecast::Forecast f = forecastFor(site.store, port, r);
   plot::PlotOptions options;
   options.now = site.now - site.now % NowLineStep;
+  options.size = narrow ? NarrowPlot : WidePlot;
   std::string svg;
   try {
     svg = plot::loadPictureWriters().tidePlot(f, plot::PlotFormat::Svg, options);

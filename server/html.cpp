@@ -24,7 +24,8 @@ std::string pageStart(const std::string& title, const std::string& script) {
   std::string page =
       "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>" + escaped(title) + "</title>\n<link rel=\"stylesheet\" href=\"/static/style.css\">\n";
+      "<title>" + escaped(title) + "</title>\n<link rel=\"stylesheet\" href=\"/static/style.css\">\n"
+      "<link rel=\"icon\" href=\"/static/icon.svg\" type=\"image/svg+xml\">\n";
   if (!script.empty()) page += "<script src=\"/static/" + script + "\" defer></script>\n";
   return page + "</head>\n<body>\n<header><a href=\"/\" class=\"home\">KORVANEL tides</a></header>\n<main>\n";
 }

@@ -147,11 +147,12 @@ HttpResponse portPage(const SiteContext& site, const HttpRequest& request, const
 
   std::string page = pageStart("Tides at " + title, "port.js");
   page += "<h1>" + escaped(port->name) + "</h1>\n" + details(*port) + controls(f);
-  page += "<figure class=\"plot\"><img src=\"/plot/" + port->number + ".svg?" + escaped(settingsQuery(f)) +
-          "\" width=\"1200\" height=\"675\" alt=\"" +
+  const std::string plot = "/plot/" + port->number + ".svg?" + escaped(settingsQuery(f));
+  page += "<figure class=\"plot\"><picture><source media=\"(max-width: 40em)\" srcset=\"" + plot +
+          "&amp;size=narrow\" width=\"420\" height=\"560\"><img src=\"" + plot + "\" width=\"1200\" height=\"675\" alt=\"" +
           escaped("Tide curve at " + port->name + " from " + forecast::isoDate(r.from) + " for " + std::to_string(r.days) +
                   (r.days == 1 ? " day" : " days") + ", each high and low water marked; the table below lists them.") +
-          "\"><figcaption>Tide curve, method " + forecast::methodName(r.method) + "</figcaption></figure>\n";
+          "\"></picture><figcaption>Tide curve, method " + forecast::methodName(r.method) + "</figcaption></figure>\n";
   page += table(f) + downloads(f) + pageEnd();
   return cached(content(std::move(page), HtmlType), request, query.text("from") ? Freshness::Fixed : Freshness::Today);
 }

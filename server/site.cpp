@@ -29,7 +29,9 @@ std::string portNumberIn(const std::string& path, std::string_view prefix, std::
 
 // The site's own files at /static/NAME.
 constexpr std::string_view StaticFolder = "/static/";
-bool isStaticFile(const std::string& name) { return name == "style.css" || name == "search.js" || name == "port.js"; }
+bool isStaticFile(const std::string& name) {
+  return name == "style.css" || name == "search.js" || name == "port.js" || name == "icon.svg";
+}
 
 forecast::CivilDate localDate(forecast::UtcSeconds now) {
   const std::time_t t = static_cast<std::time_t>(now);
@@ -53,8 +55,11 @@ HttpResponse failure(const HttpRequest& request, int status, const std::string& 
 
 HttpResponse asset(const HttpRequest& request, const std::string& name) {
   const Asset* a = assetNamed(name);
-  const bool script = name.ends_with(".js"), json = name.ends_with(".json");
-  HttpResponse r = content(std::string(a->bytes), script ? ScriptType : json ? JsonType : CssType);
+  const char* type = name.ends_with(".js")     ? ScriptType
+                     : name.ends_with(".json") ? JsonType
+                     : name.ends_with(".svg")  ? SvgType
+                                               : CssType;
+  HttpResponse r = content(std::string(a->bytes), type);
   return cached(std::move(r), request, Freshness::Today);
 }
 

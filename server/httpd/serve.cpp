@@ -57,6 +57,9 @@ std::string urlHost(const std::string& host) {
 void configure(httplib::Server& svr, const server::ServeSettings& s, const server::Handler& site, RequestLog& log) {
   svr.new_task_queue = [&s] { return new BoundedQueue(s.workers, s.queuedConnections); };
   svr.set_socket_options(socketOptions);
+  // Headers and body go out in separate writes: without this each answer waits for the
+  // client's delayed acknowledgement (40 ms on Linux).
+  svr.set_tcp_nodelay(true);
   svr.set_read_timeout(s.readTimeout);
   svr.set_write_timeout(s.writeTimeout);
   svr.set_keep_alive_timeout(s.keepAliveTimeout.count());
