@@ -32,7 +32,8 @@ done
 # The constituents the program's table lacks, dropped by build_dataset: into the report.
 {
   echo
-  echo "Constituents dropped (not in the program's table): name, ports, largest amplitude"
+  echo "Constituents dropped (not in the program's table): name, ports, largest amplitude."
+  echo "SA_KV, S1_KV and OQ2_KV are Kartverket's own; the peer predictor leaves them out as well."
   cat "$work"/*.log | awk '$1 == "dropped" { n[$2]++; if ($3 > m[$2]) m[$2] = $3 }
     END { for (k in n) printf "  %-10s %5d  %7.1f mm\n", k, n[k], m[k] }' | sort
 } >> "$here/build_report.txt"
