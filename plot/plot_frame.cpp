@@ -215,13 +215,17 @@ void drawTimeAxis(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast&
   }
 }
 
-void drawLegend(cairo_t* cr, const PlotFrame& frame, bool withDraught) {
+void drawLegend(cairo_t* cr, const PlotFrame& frame, SunLegend sun, bool withDraught) {
   struct Item {
     Colour colour;
     const char* text;
     bool hatched = false;
   };
-  std::vector<Item> items = {{colours::Night, "night"}, {colours::Twilight, "twilight"}, {colours::Day, "daylight"}};
+  std::vector<Item> items;
+  if (sun == SunLegend::Shaded)
+    items = {{colours::Night, "night"}, {colours::Twilight, "twilight"}, {colours::Day, "daylight"}};
+  else if (sun == SunLegend::NoSunTimes)
+    items = {{colours::Day, "no sun times for this port and period"}};
   if (withDraught) items.push_back({colours::DraughtHatch, "below draught", true});
   setFont(cr, frame.smallFont, false);
   const double y = frame.height - padding(frame);

@@ -34,7 +34,10 @@ PlotFrame makePlotFrame(cairo_t* cr, const forecast::Forecast& f, const PlotOpti
 void drawHeading(cairo_t* cr, const PlotFrame& frame);
 void drawHeightGrid(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f);
 void drawTimeAxis(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f);
-void drawLegend(cairo_t* cr, const PlotFrame& frame, bool withDraught);
+// Shaded: night, twilight and day; NoSunTimes: the forecast gives none; Unshaded: a period too
+// long to shade.
+enum class SunLegend { Shaded, NoSunTimes, Unshaded };
+void drawLegend(cairo_t* cr, const PlotFrame& frame, SunLegend sun, bool withDraught);
 
 // Shared by the drawing files.
 void setFont(cairo_t* cr, double size, bool bold);

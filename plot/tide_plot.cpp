@@ -64,20 +64,24 @@ void fillBand(cairo_t* cr, const PlotFrame& frame, std::optional<UtcSeconds> fro
   cairo_fill(cr);
 }
 
+// Days a few device units wide would shade as noise: long periods show no sun times.
+bool shadesDays(const PlotFrame& frame, const forecast::Forecast& f) {
+  return (frame.right - frame.left) / static_cast<double>(f.days.size()) >= MinShadedDay;
+}
+
 void drawShading(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f) {
   setColour(cr, colours::Night);
   cairo_rectangle(cr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
   cairo_fill(cr);
-  // Days a few device units wide would shade as noise: long periods show no sun times.
-  const double dayWidth = (frame.right - frame.left) / static_cast<double>(f.days.size());
-  if (dayWidth < MinShadedDay) {
+  if (!shadesDays(frame, f)) {
     fillBand(cr, frame, frame.start, frame.end, frame.start, frame.end, colours::Day);
     return;
   }
   for (const forecast::DayInfo& day : f.days) {
     const UtcSeconds start = forecast::startOfDay(day.date, f.port, f.request.clock);
     const UtcSeconds end = forecast::startOfDay(forecast::addDays(day.date, 1), f.port, f.request.clock);
-    // Without sun times the whole day shows as daylight, as the graph screen does.
+    // A day without sun times (the almanac covers latitudes to 65 degrees and the years 1900 to
+    // 2099) is left unshaded, and the legend says so when no day has them.
     if (!day.sunrise && !day.sunset && !day.twilightStart && !day.twilightEnd) {
       fillBand(cr, frame, start, end, start, end, colours::Day);
       continue;
@@ -235,7 +239,11 @@ PlotTexts drawTidePlot(cairo_t* cr, const forecast::Forecast& f, const PlotOptio
   cairo_rectangle(cr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
   cairo_stroke(cr);
   drawHeading(cr, frame);
-  drawLegend(cr, frame, options.draught.has_value());
+  const bool sunTimes = std::any_of(f.days.begin(), f.days.end(), [](const forecast::DayInfo& d) {
+    return d.sunrise || d.sunset || d.twilightStart || d.twilightEnd;
+  });
+  const SunLegend sun = !shadesDays(frame, f) ? SunLegend::Unshaded : sunTimes ? SunLegend::Shaded : SunLegend::NoSunTimes;
+  drawLegend(cr, frame, sun, options.draught.has_value());
   return texts;
 }
 

@@ -74,7 +74,7 @@ std::string sunText(const forecast::DayInfo& day, const forecast::Forecast& f) {
   const auto at = [&](const std::optional<forecast::UtcSeconds>& t) {
     return t ? forecast::hourMinute(forecast::shownTime(*t, f)) : std::string("--:--");
   };
-  if (!day.sunrise && !day.sunset) return "sun: no rise or set";
+  if (!day.sunrise && !day.sunset) return "sun: no times given";
   return "sun " + at(day.sunrise) + " \u2013 " + at(day.sunset);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "forecast_fixture.h"
+#include "poppler.h"
 #include "svg_texts.h"
 #include "forecast/time_format.h"
 #include "plot/plot_text.h"
@@ -73,6 +74,19 @@ TEST(PlotFile, PdfIsOnePage) {
   const std::string pdf = plot::renderTidePlot(makeTestForecast({2026, 4, 15}, 2), plot::PlotFormat::Pdf, {});
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+}
+
+TEST(PlotFile, LegendSaysWhenThereAreNoSunTimes) {
+  if (!testing_support::havePoppler()) GTEST_SKIP() << "poppler-utils (pdftotext) are not installed";
+  forecast::Forecast f = makeTestForecast({2026, 12, 21}, 2);
+  const auto legend = [&] {
+    return testing_support::squeezed(testing_support::PdfFile(plot::renderTidePlot(f, plot::PlotFormat::Pdf, {})).text());
+  };
+  EXPECT_NE(legend().find("night twilight daylight"), std::string::npos);
+  for (forecast::DayInfo& d : f.days) d.sunrise = d.sunset = d.twilightStart = d.twilightEnd = std::nullopt;
+  const std::string text = legend();
+  EXPECT_NE(text.find("no sun times for this port and period"), std::string::npos) << text;
+  EXPECT_EQ(text.find("twilight"), std::string::npos);
 }
 
 TEST(PlotFile, NeedsHeights) {

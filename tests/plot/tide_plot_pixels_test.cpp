@@ -82,6 +82,19 @@ TEST(TidePlotPixels, ShadingFollowsTheSunTimes) {
   }
 }
 
+TEST(TidePlotPixels, DaysWithoutSunTimesAreLeftUnshaded) {
+  forecast::Forecast f = makeTestForecast({2026, 12, 21}, 1);
+  f.days[0].sunrise = f.days[0].sunset = f.days[0].twilightStart = f.days[0].twilightEnd = std::nullopt;
+  const DrawnPlot plot(f, {{1200, 675}, std::nullopt, std::nullopt});
+  const plot::PlotFrame& frame = plot.frame();
+  for (int hour : {0, 12, 23}) {
+    const double share = plot.shareOfColumn(
+        f.heights.front().time + hour * 3600 + 1800, [](Rgb p) { return near(p, plot::colours::Day); }, frame.top,
+        frame.bottom);
+    EXPECT_GT(share, 0.8) << hour;
+  }
+}
+
 TEST(TidePlotPixels, DraughtHatchedOnlyWhereTheCurveIsBelowIt) {
   // Low waters of 0.5 m at 08:12 and 20:37, high waters of 4.5 m at 02:00 and 14:25.
   const forecast::Forecast f = makeTestForecast({2026, 4, 15}, 1);
