@@ -171,12 +171,6 @@ void forEachCsvRecord(std::string_view text,
   if (pending) endRecord();
 }
 
-std::vector<std::vector<std::string>> parseCsv(std::string_view text) {
-  std::vector<std::vector<std::string>> records;
-  forEachCsvRecord(text, [&](std::vector<std::string>& fields, std::size_t) { records.push_back(fields); });
-  return records;
-}
-
 std::vector<forecast::PortInfo> parsePortIndex(std::string_view text, const std::string& directory,
                                                const std::string& source) {
   if (text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) text.remove_prefix(Utf8ByteOrderMark.size());

@@ -36,9 +36,6 @@ struct PortIndexError : std::runtime_error {
 void forEachCsvRecord(std::string_view text,
                       const std::function<void(std::vector<std::string>& fields, std::size_t number)>& record);
 
-// Every record's fields at once.
-std::vector<std::vector<std::string>> parseCsv(std::string_view text);
-
 // The ports of an index text.  Ports of an index without the directory column get
 // `directory`.  `source` names the text in error messages.
 std::vector<forecast::PortInfo> parsePortIndex(std::string_view text, const std::string& directory,
