@@ -24,7 +24,7 @@
 namespace commands {
 
 void checkScreenGraphRequest(const ScreenGraphRequest& r) {
-  if (r.days < 1 || r.days > MaxScreenDays) throw std::invalid_argument("the graph screen shows 1 to 3 days");
+  if (r.days < 1 || r.days > engine::MaxDayCount) throw std::invalid_argument("the graph screen shows 1 to 3 days");
   if (r.windowHours != 6 && r.windowHours != 12 && r.windowHours != 18 && r.windowHours != 24)
     throw std::invalid_argument("the graph screen's window is 6, 12, 18 or 24 hours");
   if (r.daylightKeyPresses < 0 || r.daylightKeyPresses > 2)
@@ -97,9 +97,10 @@ void usePreciseHeights(const ScreenGraphRequest& r, shell::SessionState& state) 
   request.days = r.days;
   request.method = forecast::Method::Precise;
   request.wantHeights = true;
-  request.stepMinutes = 10;
+  request.stepMinutes = engine::SampleMinutes;
   const forecast::Forecast f = forecast::makeForecast(state.constituents, state.harmonics, r.port, request);
-  for (std::size_t k = 0; k < f.heights.size() && k < static_cast<std::size_t>(engine::HeightSampleCount); ++k)
+  const auto samples = static_cast<std::size_t>(engine::sampleCount(r.days));
+  for (std::size_t k = 0; k < f.heights.size() && k < samples; ++k)
     state.results.heights.at(static_cast<double>(k + 1)) = f.heights[k].height;
 }
 

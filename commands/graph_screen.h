@@ -21,7 +21,6 @@ struct ScreenGraphRequest {
   forecast::Method method = forecast::Method::Faithful;
 };
 
-inline constexpr int MaxScreenDays = 3;
 inline constexpr double MaxScreenDraughtMetres = 99.9, MaxScreenDraughtFeet = 327.6;
 
 // std::invalid_argument for settings the screen cannot show.

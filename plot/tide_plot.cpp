@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "forecast/time_format.h"
 #include "plot/plot_colours.h"
 #include "plot/plot_frame.h"
-#include "forecast/time_format.h"
 #include "plot/plot_text.h"
 
 namespace plot {
@@ -32,6 +32,7 @@ struct LabelSetting {
 constexpr double MarkRadius = 0.28;  // of the type size
 constexpr double SmallestLabel = 5;  // device units
 constexpr double MinShadedDay = 4;   // device units
+constexpr double WidestHeight = -10.55;  // metres: its label is as wide as any tide's
 
 LabelSetting chooseLabels(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f) {
   const auto highs = std::count_if(f.events.begin(), f.events.end(), [](const auto& e) { return e.high; });
@@ -40,7 +41,7 @@ LabelSetting chooseLabels(cairo_t* cr, const PlotFrame& frame, const forecast::F
   s.size = frame.smallFont;
   s.mark = std::min(frame.font * MarkRadius, spacing * 0.22);
   setFont(cr, s.size, false);
-  const double levelWidth = std::max(textWidth(cr, "00:00"), textWidth(cr, heightLabel(-10.55, f.request)));
+  const double levelWidth = std::max(textWidth(cr, "00:00"), textWidth(cr, heightLabel(WidestHeight, f.request)));
   if (spacing >= levelWidth * 1.15) {
     s.style = LabelStyle::Level;
     s.room = s.size * 2.6 + s.mark;
@@ -50,7 +51,7 @@ LabelSetting chooseLabels(cairo_t* cr, const PlotFrame& frame, const forecast::F
   if (s.size < SmallestLabel) return {LabelStyle::None, 0, 0};
   setFont(cr, s.size, false);
   s.style = LabelStyle::Upright;
-  s.room = textWidth(cr, "00:00 " + heightLabel(-10.55, f.request)) + s.size;
+  s.room = textWidth(cr, "00:00 " + heightLabel(WidestHeight, f.request)) + s.size;
   return s;
 }
 
