@@ -171,6 +171,23 @@ TEST_F(Commands, TheDriveIsSeededOnlyWhenItLacksBundledData) {
   EXPECT_TRUE(fs::exists(driveC / "TIDEDATA" / "PD.DAT")) << "a bundled directory missing from the drive is brought back";
 }
 
+TEST_F(Commands, EveryDataDirectoryOfDriveCCounts) {
+  ASSERT_EQ(run("ports brest").status, 0);  // drive C: seeded
+  const fs::path mine = dir_ / "home" / "korvanel" / "C" / "MYPORTS";
+  fs::create_directories(mine);
+  for (const char* file : {"XD.DAT", "CC.DAT", "PD.DAT", "HC.DAT", "PORTS.TXT"}) fs::copy_file(bundledData() / file, mine / file);
+  const Result listed = run("ports brest");
+  ASSERT_EQ(listed.status, 0) << listed.err;
+  EXPECT_NE(listed.out.find("C:\\MYPORTS"), std::string::npos) << listed.out;
+  EXPECT_NE(listed.out.find("C:\\TIDEDATA"), std::string::npos) << listed.out;
+  // The same number in two directories is ambiguous: both are listed.
+  const Result both = run("tides --port 104");
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.out, "");
+  EXPECT_NE(both.err.find("\"104\" matches 2 ports"), std::string::npos) << both.err;
+  EXPECT_NE(both.err.find("(C:\\MYPORTS)"), std::string::npos) << both.err;
+}
+
 TEST_F(Commands, HelpForEveryCommandAndTheProgram) {
   for (const char* command : {"ports", "tides", "heights"}) {
     const Result r = run(std::string(command) + " --help");
