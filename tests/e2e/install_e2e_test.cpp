@@ -43,6 +43,11 @@ TEST(InstalledRun, InstallsIntoAPrefixAndRunsFromThereToTheMenu) {
   const std::string err = run.file("err.txt");
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+
+  // So are the pictures: the installed binary finds its drawing module under lib/.
+  ASSERT_EQ(run.shell("'" + binary.string() + "' graph --port 0307 --from 2026-04-15 --out plot.svg"), 0)
+      << run.file("err.txt");
+  EXPECT_NE(run.file("plot.svg").find("<g id=\"tide-events\""), std::string::npos);
 }
 
 }  // namespace
