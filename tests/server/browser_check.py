@@ -191,6 +191,18 @@ def main():
                 first = b.js("document.querySelector('#results a').textContent")
                 assert "San Francisco" in first, first
                 assert b.js("document.getElementById('near').hidden === false"), "no Nearest to me button"
+                if name == "desktop":
+                    # "Nearest to me", where the browser is allowed to tell its position (Brest).
+                    b.call("Browser.grantPermissions", {"permissions": ["geolocation"], "origin": base}, session=False)
+                    b.call("Emulation.setGeolocationOverride", {"latitude": 48.39, "longitude": -4.49, "accuracy": 10})
+                    b.js("document.getElementById('near').click()")
+                    b.wait_for("(document.querySelector('#results a') || {}).textContent === '0104 Brest'",
+                               "the nearest port first")
+                    assert b.js("document.querySelectorAll('#results li').length") == 10, "not the ten nearest"
+                    b.go(base + "/")
+                    b.js("document.getElementById('q').focus()")
+                    b.call("Input.insertText", {"text": "san fran"})
+                    b.wait_for("document.querySelectorAll('#results a').length > 0", "the ports found again")
                 b.screenshot(os.path.join(shots, "server-search-%s.png" % name))
                 # Open the port, then change its date: the page shows the new days at once.
                 b.js("document.querySelector('#results a').click()")
