@@ -36,9 +36,3 @@ const PictureWriters& loadPictureWriters() {
 }
 
 }  // namespace plot
-
-// Fontconfig, loaded with the module, keeps its configuration for the rest of the run and frees
-// it only when asked at exit: the leak checker of a sanitizer build is told so.  (Read only by
-// that checker.)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
