@@ -74,8 +74,9 @@ class ServerProcess {
     port_ = readPort();
   }
 
+  // Stopped as a person stops it, so that a sanitizer build checks it at its end too.
   ~ServerProcess() {
-    if (pid_ > 0) {
+    if (pid_ > 0 && stop(SIGTERM, std::chrono::seconds(10)) < 0) {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }

@@ -109,6 +109,31 @@ TEST_F(ServerRoutes, EveryRouteAnswersWithItsTypeAndTheSafetyHeaders) {
   }
 }
 
+TEST_F(ServerRoutes, WhatAPageShowsIsEscaped) {
+  const auto port = get("/ports/0454?from=2026-03-07&days=1");  // St. John's
+  ASSERT_TRUE(port);
+  EXPECT_NE(port->body.find("<h1>St. John&#39;s</h1>"), std::string::npos);
+  EXPECT_NE(port->body.find("alt=\"Tide curve at St. John&#39;s from 2026-03-07 for 1 day"), std::string::npos);
+  const auto search = get("/?q=%3Cscript%3Ealert(1)%3C/script%3E%22");
+  ASSERT_TRUE(search);
+  EXPECT_EQ(search->status, 200);
+  EXPECT_EQ(search->body.find("<script>alert"), std::string::npos);
+  EXPECT_NE(search->body.find("value=\"&lt;script&gt;alert(1)&lt;/script&gt;&quot;\""), std::string::npos);
+}
+
+TEST_F(ServerRoutes, TheOpenApiDocumentDescribesEveryRoute) {
+  const auto doc = nlohmann::json::parse(get("/api/openapi.json")->body);
+  EXPECT_EQ(doc["openapi"].get<std::string>().substr(0, 2), "3.");
+  for (const char* path : {"/api/ports", "/api/tides", "/api/heights", "/calendar/{number}.ics", "/plot/{number}.svg"}) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(doc["paths"].contains(path));
+    EXPECT_TRUE(doc["paths"][path]["get"]["responses"].contains("400"));
+  }
+  std::vector<std::string> tides;
+  for (const auto& p : doc["paths"]["/api/tides"]["get"]["parameters"]) tides.push_back(p["name"]);
+  EXPECT_EQ(tides, (std::vector<std::string>{"port", "near", "from", "days", "method", "units", "tz", "format", "paper"}));
+}
+
 TEST_F(ServerRoutes, OnlyGetAndHeadAreAnswered) {
   httplib::Client client("127.0.0.1", server_->port());
   const auto post = client.Post("/api/tides?port=0376", "x", "text/plain");
