@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/command_options.h"
+#include "server/listen_address.h"
 
 namespace CLI {
 class App;
@@ -12,7 +13,7 @@ class App;
 namespace commands {
 
 struct ServeOptions {
-  std::string listen = "127.0.0.1:8080";
+  std::string listen = server::DefaultListen;
   DataOption data;
 };
 
