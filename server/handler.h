@@ -46,7 +46,10 @@ struct ServeSettings {
   int port = 0;                     // 0: any free port
   std::size_t workers = 16;         // threads answering requests
   std::size_t queuedConnections = 256;  // accepted connections waiting for a worker, at most
-  std::chrono::seconds readTimeout{5}, writeTimeout{5}, keepAliveTimeout{5};
+  std::chrono::seconds readTimeout{5}, writeTimeout{5}, keepAliveTimeout{5};  // each read, write, wait
+  // A request's line and headers must come in within headDeadline of its start, however they
+  // trickle; the whole exchange, answer included, takes at most exchangeDeadline.
+  std::chrono::seconds headDeadline{5}, exchangeDeadline{60};
   std::size_t maxBodyBytes = 8192;  // the server takes no uploads: a body is refused above this
 };
 

@@ -11,6 +11,7 @@
 
 #include "server/handler.h"
 #include "server/httpd/bounded_queue.h"
+#include "server/httpd/bounded_server.h"
 #include "server/httpd/request_log.h"
 #include "server/httpd/stop_signals.h"
 
@@ -102,7 +103,7 @@ void configure(httplib::Server& svr, const server::ServeSettings& s, const serve
 extern "C" int korvanel_serve(const server::ServeSettings& s, const server::Handler& site, std::ostream& out,
                               std::ostream& log) {
   httpd::RequestLog requestLog(log);
-  httplib::Server svr;
+  httpd::BoundedServer svr(httpd::StreamLimits{s.readTimeout, s.writeTimeout, s.headDeadline, s.exchangeDeadline});
   httpd::configure(svr, s, site, requestLog);
   const httpd::StopSignals stopSignals(svr, log);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -28,6 +29,17 @@ class RawClient {
   ~RawClient() { ::close(fd_); }
   bool connected() const { return connected_; }
   void send(const std::string& bytes) { ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size())); }
+  // False when the server no longer takes bytes.
+  bool sendSome(const std::string& bytes) {
+    return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+  }
+  // True when the server closes the connection within the time, without answering.
+  bool closedWithin(std::chrono::milliseconds wait) {
+    pollfd p{fd_, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(wait.count())) <= 0) return false;
+    char c;
+    return ::recv(fd_, &c, 1, MSG_DONTWAIT) <= 0;
+  }
   // Everything until the server closes the connection (or the timeout).
   std::string receiveAll(int timeoutSeconds = 20) {
     timeval tv{timeoutSeconds, 0};
@@ -58,6 +70,26 @@ TEST(ServerBounds, StalledClientsDoNotKeepOthersWaiting) {
   ASSERT_TRUE(res);
   EXPECT_EQ(res->status, 200);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST(ServerBounds, ARequestTrickledAByteAtATimeIsDroppedAtItsDeadline) {
+  ServerProcess server;
+  RawClient trickle(server.port());
+  ASSERT_TRUE(trickle.connected());
+  const std::string request = "GET /api/ports?q=brest HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(200, 'a');
+  const auto start = std::chrono::steady_clock::now();
+  bool dropped = false;
+  // Each byte comes well within the read timeout; the request as a whole does not.
+  for (char c : request) {
+    if (!trickle.sendSome(std::string(1, c)) || trickle.closedWithin(std::chrono::milliseconds(250))) {
+      dropped = true;
+      break;
+    }
+  }
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_TRUE(dropped);
+  EXPECT_GT(took, std::chrono::seconds(4));
+  EXPECT_LT(took, std::chrono::seconds(8));
 }
 
 TEST(ServerBounds, OversizedRequestsAreRefused) {
