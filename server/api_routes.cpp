@@ -35,7 +35,7 @@ HttpResponse portsApi(const SiteContext& site, const HttpRequest& request) {
     ports = commands::listedPorts(options, site.store.ports());
   } catch (const commands::CommandError& e) {
     const bool none = std::string(e.what()) == "no port matches";
-    throw HttpError(none ? NotFound : 400, e.what());
+    throw HttpError(none ? NotFound : 400, asParameter(e.what()));
   }
   return cached(content(forecast::portsJson(ports), JsonType), request, Freshness::Fixed);
 }

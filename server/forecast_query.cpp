@@ -21,7 +21,7 @@ forecast::Request forecastRequest(const Query& query, const forecast::PortInfo& 
     r.days = query.number("days", 1, maxDays, defaultDays);
     r.days = commands::periodDays(r.from, r.days, std::nullopt, defaultDays);
   } catch (const commands::CommandError& e) {
-    throw HttpError(400, e.what());
+    throw HttpError(400, asParameter(e.what()));
   }
   r.method = query.choice("method", {"precise", "faithful"}, "precise") == "faithful" ? forecast::Method::Faithful
                                                                                        : forecast::Method::Precise;
@@ -45,10 +45,10 @@ const forecast::PortInfo& requestedPort(const Query& query, const PortStore& sto
     try {
       return commands::choosePort(store.ports(), *text);
     } catch (const commands::CommandError& e) {
-      throw HttpError(none ? NotFound : 400, e.what());
+      throw HttpError(none ? NotFound : 400, asParameter(e.what()));
     }
   } catch (const commands::CommandError& e) {
-    throw HttpError(400, e.what());
+    throw HttpError(400, asParameter(e.what()));
   }
 }
 
@@ -62,7 +62,7 @@ forecast::Forecast forecastFor(const PortStore& store, const forecast::PortInfo&
   try {
     return forecast::makeForecast(constants->constituents, constants->harmonics, port, request);
   } catch (const std::invalid_argument& e) {
-    throw HttpError(400, e.what());
+    throw HttpError(400, asParameter(e.what()));
   }
 }
 

@@ -15,6 +15,13 @@ std::string listed(std::initializer_list<std::string_view> names) {
 
 }  // namespace
 
+std::string asParameter(const std::string& message) {
+  std::string text = message.rfind("--", 0) == 0 ? message.substr(2) : message;
+  constexpr std::string_view Listing = "korvanel ports";
+  if (const auto at = text.find(Listing); at != std::string::npos) text.replace(at, Listing.size(), "/api/ports");
+  return text;
+}
+
 Query::Query(const Fields& params, std::initializer_list<std::string_view> allowed) : params_(params) {
   if (params.size() > allowed.size())
     throw HttpError(400, "too many parameters; this address takes " + listed(allowed));

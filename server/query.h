@@ -20,6 +20,10 @@ struct HttpError : std::runtime_error {
 
 inline constexpr std::size_t LongestValue = 200;
 
+// A message of the command line's checks, worded for the API: "--near needs ..." becomes
+// "near needs ...", and the listing it points to is /api/ports.
+std::string asParameter(const std::string& message);
+
 class Query {
  public:
   Query(const Fields& params, std::initializer_list<std::string_view> allowed);

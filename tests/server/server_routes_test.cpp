@@ -109,6 +109,25 @@ TEST_F(ServerRoutes, EveryRouteAnswersWithItsTypeAndTheSafetyHeaders) {
   }
 }
 
+TEST_F(ServerRoutes, ARefusalSaysWhichParameterIsWrongAndWhy) {
+  const std::vector<std::pair<std::string, std::string>> refusals{
+      {"/api/tides?port=0376&days=367", "days must be a whole number from 1 to 366, not \"367\""},
+      {"/api/heights?port=0376&days=32", "days must be a whole number from 1 to 31, not \"32\""},
+      {"/api/tides?port=0376&port=0104", "the parameter port is given more than once"},
+      {"/api/tides?port=0376&colour=red", "unknown parameter \"colour\"; this address takes port, near, from, days, "
+                                          "method, units, tz, format, paper"},
+      {"/api/ports?near=91,0", "near needs LAT,LON in decimal degrees (north and east positive), not \"91,0\""},
+      {"/api/tides?port=0376&from=2026-02-30", "from needs a date YYYY-MM-DD, not \"2026-02-30\""},
+      {"/api/tides?port=9999", "no port has the number 9999 (/api/ports lists them)"},
+  };
+  for (const auto& [target, message] : refusals) {
+    SCOPED_TRACE(target);
+    const auto res = get(target);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(nlohmann::json::parse(res->body)["message"], message);
+  }
+}
+
 TEST_F(ServerRoutes, WhatAPageShowsIsEscaped) {
   const auto port = get("/ports/0454?from=2026-03-07&days=1");  // St. John's
   ASSERT_TRUE(port);
