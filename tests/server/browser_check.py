@@ -38,7 +38,8 @@ class Browser:
 
         args = [chromium, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--no-default-browser-check", "--user-data-dir=" + profile, "--remote-debugging-pipe",
+                "--no-default-browser-check", "--disable-dev-shm-usage",  # a container's /dev/shm is small
+                "--user-data-dir=" + profile, "--remote-debugging-pipe",
                 "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # the sandbox cannot run as root
