@@ -146,7 +146,9 @@ TEST_F(Commands, PortsByNameCountryAndPosition) {
   const Result belem = run("ports belem");
   ASSERT_EQ(belem.status, 0) << belem.err;
   EXPECT_EQ(belem.out.rfind("Number  Name", 0), 0u) << belem.out;
-  EXPECT_NE(belem.out.find("Belem"), std::string::npos) << belem.out;
+  // The search ignores the accent; the name keeps it, written out in UTF-8.
+  EXPECT_NE(belem.out.find("\n0036    Belém  Brazil"), std::string::npos) << belem.out;
+  EXPECT_EQ(std::count(belem.out.begin(), belem.out.end(), '\n'), 2) << belem.out;
   const Result france = run("ports --country france");
   ASSERT_EQ(france.status, 0) << france.err;
   EXPECT_NE(france.out.find("Brest"), std::string::npos);
