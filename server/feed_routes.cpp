@@ -18,6 +18,18 @@ constexpr int CalendarDays = 400;
 constexpr int MaxPlotDays = 31;
 constexpr int PlotDaysByDefault = 3;
 constexpr int PlotStepMinutes = 10;
+// How often a subscribed calendar should fetch the feed again (RFC 7986, and the older name
+// some calendars read).
+constexpr const char* RefreshLines = "REFRESH-INTERVAL;VALUE=DURATION:PT12H\r\nX-PUBLISHED-TTL:PT12H\r\n";
+
+// The command line's calendar with the refresh interval after its METHOD line.
+std::string feedOf(std::string calendar) {
+  const std::string method = "METHOD:PUBLISH\r\n";
+  const auto at = calendar.find(method);
+  if (at != std::string::npos) calendar.insert(at + method.size(), RefreshLines);
+  return calendar;
+}
+
 // The plot for a wide screen, and the one a phone's page shows.
 constexpr plot::PlotSize WidePlot{1200, 675}, NarrowPlot{420, 560};
 // The now-line moves in steps of five minutes, so that a plot keeps its ETag that long.
@@ -37,7 +49,7 @@ HttpResponse calendarFeed(const SiteContext& site, const HttpRequest& request, c
   forecast::Request r = forecastRequest(query, port, site.today, MaxEventDays, EventDaysByDefault);
   r.days = CalendarDays;
   const forecast::Forecast f = forecastFor(site.store, port, r);
-  HttpResponse response = content(forecast::icsFormat(f, site.now - site.now % SecondsPerDay), CalendarType);
+  HttpResponse response = content(feedOf(forecast::icsFormat(f, site.now - site.now % SecondsPerDay)), CalendarType);
   return cached(std::move(response), request, Freshness::Feed);
 }
 

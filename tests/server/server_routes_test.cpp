@@ -194,6 +194,14 @@ TEST_F(ServerRoutes, TheCalendarFeedIsAYearAndMoreFromTodayThatLibicalReads) {
   ASSERT_EQ(res->status, 200);
   icalcomponent* calendar = icalparser_parse_string(res->body.c_str());
   ASSERT_NE(calendar, nullptr);
+  // A subscriber is told to fetch it again twice a day.
+  icalproperty* refresh = icalcomponent_get_first_property(calendar, ICAL_X_PROPERTY);
+  bool told = false;
+  for (; refresh; refresh = icalcomponent_get_next_property(calendar, ICAL_X_PROPERTY))
+    told = told || (std::string(icalproperty_get_x_name(refresh)) == "X-PUBLISHED-TTL" &&
+                    std::string(icalproperty_get_value_as_string(refresh)) == "PT12H");
+  EXPECT_TRUE(told);
+  EXPECT_NE(res->body.find("\r\nREFRESH-INTERVAL;VALUE=DURATION:PT12H\r\n"), std::string::npos);
   int events = 0;
   icaltimetype first = icaltime_null_time(), last = icaltime_null_time();
   for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e;
