@@ -12,7 +12,7 @@ namespace {
 
 using namespace engine;
 using forecast_test::bundledConstituents;
-using forecast_test::bundledPort;
+using forecast_test::bundledPortNumbered;
 
 PeriodPrediction faithful(const HarmonicSet& h, double firstDay, double days, bool heights = true) {
   PeriodRequest r;
@@ -23,10 +23,11 @@ PeriodPrediction faithful(const HarmonicSet& h, double firstDay, double days, bo
 }
 
 TEST(FaithfulPeriod, OneToThreeDaysAreTheScreensRunBitForBit) {
-  const int ports[] = {1, 37, 120, 205, 311, 400};
+  // Buenos Aires, Townsville, La Libertad, Port Louis, Avonmouth, Vung Tau.
+  const int ports[] = {405, 427, 466, 195, 572, 400};
   const double days[] = {computeDayNumber(1, 1, 2026), computeDayNumber(29, 2, 2024), computeDayNumber(15, 8, 1987)};
-  for (int index : ports) {
-    const auto port = bundledPort(index);
+  for (int number : ports) {
+    const auto port = bundledPortNumbered(number);
     for (double day : days) {
       for (int count = 1; count <= 3; ++count) {
         SCOPED_TRACE(port.name + " day " + std::to_string(day) + " x" + std::to_string(count));
@@ -54,7 +55,7 @@ TEST(FaithfulPeriod, OneToThreeDaysAreTheScreensRunBitForBit) {
 }
 
 TEST(FaithfulPeriod, LongPeriodsAreScreenRunsOneAfterAnotherWithoutTheEventLimit) {
-  const auto port = bundledPort(37);
+  const auto port = bundledPortNumbered(427);  // Townsville
   const double first = computeDayNumber(30, 12, 2025);
   const PeriodPrediction p = faithful(port.harmonics, first, 60);
   ASSERT_EQ(p.heights.size(), 60u * 144);
@@ -79,7 +80,7 @@ TEST(FaithfulPeriod, LongPeriodsAreScreenRunsOneAfterAnotherWithoutTheEventLimit
 }
 
 TEST(FaithfulPeriod, RejectsAnEmptyOrOverlongPeriod) {
-  const auto port = bundledPort(1);
+  const auto port = bundledPortNumbered(405);  // Buenos Aires
   PeriodRequest r;
   r.firstDayNumber = computeDayNumber(1, 1, 2026);
   r.endMinute = 0;

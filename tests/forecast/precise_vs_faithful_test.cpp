@@ -1,7 +1,7 @@
 // Without the official predictions at hand: the precise heights stay within the faithful
-// method's own error of them (1 to 2 % of the range, from the rounded conversion), on every
-// fifth bundled port and in three centuries, so that a wrong time origin, year boundary or
-// conversion cannot pass unseen.
+// method's own error of them (1 to 2 % of the range, from the rounded conversion), on eighty
+// bundled ports over the world and in three centuries, so that a wrong time origin, year
+// boundary or conversion cannot pass unseen.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,10 +16,21 @@ using namespace engine;
 
 constexpr double AllowedShare = 0.02;   // of the sum of the amplitudes
 
-TEST(PreciseAgainstFaithful, CloseOnEveryFifthPortInThreeCenturies) {
+// By number: every fifth port of the default directory as it was first chosen.
+const int Ports[] = {
+    405, 9, 16, 3259, 24, 417, 422, 31, 33, 38, 42, 2606,
+    438, 441, 55, 3138, 450, 61, 63, 459, 462, 74, 80, 88,
+    98, 469, 473, 479, 120, 484, 132, 490, 139, 494, 499, 163,
+    169, 170, 173, 515, 188, 196, 526, 1435, 533, 263, 538, 219,
+    224, 3321, 548, 235, 238, 243, 247, 251, 260, 560, 269, 279,
+    284, 288, 572, 576, 577, 580, 584, 586, 335, 592, 596, 601,
+    353, 607, 359, 2023, 618, 381, 626, 393
+};
+
+TEST(PreciseAgainstFaithful, CloseOnEightyPortsInThreeCenturies) {
   const auto& table = forecast_test::bundledConstituents();
-  for (int index = 1; index <= 400; index += 5) {
-    const auto port = forecast_test::bundledPort(index);
+  for (int number : Ports) {
+    const auto port = forecast_test::bundledPortNumbered(number);
     double range = 0;
     for (long k = 1; k <= ConstituentCount; ++k) range += port.harmonics.heightAmplitude[k];
     for (const double year : {1905.0, 2026.0, 2199.0}) {

@@ -74,10 +74,20 @@ TEST(TurningPoints, EveryOneToTheSecondIncludingDoubleHighWaters) {
   }
 }
 
+// By number, ports spread over the default directory as it was first chosen.
+const int ScannedPorts[] = {
+    406, 419, 2603, 53, 63, 2631, 475, 135, 501, 515, 202, 221,
+    2823, 259, 284, 578, 590, 605, 620
+};
+const int YearBoundaryPorts[] = {
+    405, 414, 429, 436, 446, 459, 81, 476, 134, 157, 173, 198,
+    211, 3334, 244, 560, 569, 309, 590, 603, 618, 400
+};
+
 TEST(TurningPoints, BundledPortsAgainstTheBruteForceScan) {
   const auto& table = forecast_test::bundledConstituents();
-  for (int index = 7; index <= 400; index += 21) {
-    const auto port = forecast_test::bundledPort(index);
+  for (int number : ScannedPorts) {
+    const auto port = forecast_test::bundledPortNumbered(number);
     PeriodRequest r;
     r.firstDayNumber = computeDayNumber(1, 3, 2026);
     r.endMinute = 6 * 1440;
@@ -100,8 +110,8 @@ TEST(TurningPoints, BundledPortsAgainstTheBruteForceScan) {
 
 TEST(TurningPoints, PreciseEventsOverYearBoundariesAlternateAndAreNotDoubled) {
   const auto& table = forecast_test::bundledConstituents();
-  for (int index = 1; index <= 400; index += 19) {
-    const auto port = forecast_test::bundledPort(index);
+  for (int number : YearBoundaryPorts) {
+    const auto port = forecast_test::bundledPortNumbered(number);
     for (double year = 1990; year <= 2040; ++year) {
       SCOPED_TRACE(port.name + " " + std::to_string(year));
       PeriodRequest r;
