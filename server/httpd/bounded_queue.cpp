@@ -40,7 +40,12 @@ void BoundedQueue::work() {
       jobs_.pop_front();
     }
     slotFree_.notify_one();
-    job();
+    try {
+      job();
+    } catch (...) {
+      // The library answers a failing handler itself; whatever escapes it (memory exhausted)
+      // ends that connection, not the worker.
+    }
   }
 }
 
