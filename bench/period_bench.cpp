@@ -1,6 +1,7 @@
 // Timing of the period prediction for San Francisco from the bundled data: a year and a century
-// of high and low waters and a year of 10-minute heights by the precise method, and the
-// screens' method over the same periods for comparison, and a century's whole forecast.
+// of high and low waters and a year of 10-minute heights (with and without the events) by the
+// precise method, the screens' method over the same periods for comparison, and a century's
+// whole forecast.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -52,12 +53,13 @@ const Port& sanFrancisco() {
   return port;
 }
 
-void predict(benchmark::State& state, int days, bool heights, EngineOptions options) {
+void predict(benchmark::State& state, int days, bool heights, EngineOptions options, bool wantEvents = true) {
   const Port& port = sanFrancisco();
   PeriodRequest r;
   r.firstDayNumber = computeDayNumber(1, 1, 2026);
   r.endMinute = days * 1440.0;
   r.wantHeights = heights;
+  r.wantEvents = wantEvents;
   r.zoneMinutesEast = -480;
   std::size_t events = 0;
   for (auto _ : state) {
@@ -89,6 +91,7 @@ void PreciseCenturyForecast(benchmark::State& state) {
 void PreciseYearOfEvents(benchmark::State& s) { predict(s, 365, false, EngineOptions::precise()); }
 void PreciseCenturyOfEvents(benchmark::State& s) { predict(s, 36525, false, EngineOptions::precise()); }
 void PreciseYearOfHeightsAndEvents(benchmark::State& s) { predict(s, 365, true, EngineOptions::precise()); }
+void PreciseYearOfHeights(benchmark::State& s) { predict(s, 365, true, EngineOptions::precise(), false); }
 void FaithfulYearOfEvents(benchmark::State& s) { predict(s, 365, false, EngineOptions::faithful()); }
 void FaithfulCenturyOfEvents(benchmark::State& s) { predict(s, 36525, false, EngineOptions::faithful()); }
 
@@ -97,6 +100,7 @@ void FaithfulCenturyOfEvents(benchmark::State& s) { predict(s, 36525, false, Eng
 BENCHMARK(PreciseYearOfEvents)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreciseCenturyOfEvents)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreciseYearOfHeightsAndEvents)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreciseYearOfHeights)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreciseCenturyForecast)->Unit(benchmark::kMillisecond);
 BENCHMARK(FaithfulYearOfEvents)->Unit(benchmark::kMillisecond);
 BENCHMARK(FaithfulCenturyOfEvents)->Unit(benchmark::kMillisecond);

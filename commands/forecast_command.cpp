@@ -42,6 +42,7 @@ forecast::Request requestOf(const ForecastOptions& o, const Environment& env) {
   r.clock = o.utc ? forecast::Clock::Utc : o.local ? forecast::Clock::Local : forecast::Clock::Zone;
   r.units = o.units == "ft" ? forecast::Units::Feet : forecast::Units::Metres;
   r.wantHeights = o.heights;
+  r.wantEvents = !o.heights;  // no format of heights prints the high and low waters
   if (o.heights) {
     r.stepMinutes = o.step ? wholeNumber(*o.step, "--step") : DefaultStepMinutes;
     if (r.stepMinutes < 1 || r.stepMinutes > forecast::MaxStepMinutes)

@@ -79,7 +79,7 @@ PeriodPrediction predictFaithfulPeriod(const ConstituentTable& constituents, con
                                        const PeriodRequest& request) {
   PeriodPrediction out;
   if (request.wantHeights) addHeights(constituents, harmonics, request, out);
-  addEvents(constituents, harmonics, request, out);
+  if (request.wantEvents) addEvents(constituents, harmonics, request, out);
   return out;
 }
 

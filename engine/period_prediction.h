@@ -16,6 +16,7 @@ struct PeriodRequest {
   double startMinute = 0;     // the period is [startMinute, endMinute)
   double endMinute = 1440;
   bool wantHeights = false;
+  bool wantEvents = true;     // false where only the heights are used: half the work of a year of them
   double stepMinutes = 10;    // heights at startMinute + k x step
   int zoneMinutesEast = 0;    // of the zone from UTC: a year of nodal corrections begins at 00:00 UT
 };

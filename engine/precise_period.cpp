@@ -188,7 +188,7 @@ PeriodPrediction predictPrecisePeriod(const ConstituentTable& constituents, cons
   Segments segments(constituents, harmonics, request, options);
   PeriodPrediction out;
   if (request.wantHeights) addHeights(segments, request, out);
-  addEvents(segments, request, out);
+  if (request.wantEvents) addEvents(segments, request, out);
   return out;
 }
 

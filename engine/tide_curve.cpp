@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/floor_mod.h"
@@ -13,9 +14,70 @@ namespace engine {
 namespace {
 
 constexpr double ExactDegreesToRadians = std::numbers::pi / 180;
-// The grid is walked by rotating each term's phasor one step at a time, taken afresh from the
-// cosine and sine this often so that rounding cannot build up.
-constexpr std::size_t StepsPerReseed = 64;
+
+// A grid is walked by turning each term's phasor (cosine, sine) one step at a time: a complex
+// multiply in place of a cosine.  Lanes consecutive samples are turned side by side, each by
+// Lanes steps, so that the turns are independent and run in vector registers; every
+// StepsPerAnchor samples the phasors are taken afresh from the exact angle, so that rounding
+// cannot build up (it stays near 1e-15 of the amplitude).
+constexpr std::size_t Lanes = 4;
+constexpr std::size_t StepsPerAnchor = 128;  // a multiple of Lanes
+static_assert(StepsPerAnchor % Lanes == 0);
+
+// Lanes doubles worked on together (GCC's vector extension: two SSE2 registers on baseline
+// x86-64, one AVX register where the compiler may use it).
+typedef double LaneVector __attribute__((vector_size(Lanes * sizeof(double))));
+
+// sum[0 .. Lanes - 1] += v, sum unaligned.
+void addTo(double* sum, const LaneVector& v) {
+  LaneVector s;
+  std::memcpy(&s, sum, sizeof s);
+  s += v;
+  std::memcpy(sum, &s, sizeof s);
+}
+
+struct Phasor {
+  double c = 1, s = 0;
+  Phasor turned(const Phasor& by) const { return {c * by.c - s * by.s, s * by.c + c * by.s}; }
+};
+
+Phasor phasorAt(double angle) { return {std::cos(angle), std::sin(angle)}; }
+
+// Adds cosWeight x cos(angle_k) to cosSum[k] and, when WithSine, sinWeight x sin(angle_k) to
+// sinSum[k], where angle_k is the term's angle at first + step x k, k = 0 .. count - 1.
+template <bool WithSine>
+void addTerm(const CurveTerm& t, double first, double step, std::size_t count, double cosWeight, double* cosSum,
+             double sinWeight, double* sinSum) {
+  auto angleAt = [&](std::size_t k) { return t.phase + t.speed * (first + step * static_cast<double>(k)); };
+  std::array<Phasor, Lanes> laneOffset;  // the turns from a block's first sample to each lane's
+  for (std::size_t l = 0; l < Lanes; ++l) laneOffset[l] = phasorAt(t.speed * step * static_cast<double>(l));
+  const Phasor turn = phasorAt(t.speed * step * static_cast<double>(Lanes));
+  const LaneVector turnC = LaneVector{} + turn.c, turnS = LaneVector{} + turn.s;
+  for (std::size_t block = 0; block < count; block += StepsPerAnchor) {
+    const std::size_t n = std::min(StepsPerAnchor, count - block);
+    const Phasor anchor = phasorAt(angleAt(block));
+    LaneVector c, s;
+    for (std::size_t l = 0; l < Lanes; ++l) {
+      const Phasor p = anchor.turned(laneOffset[l]);
+      c[l] = p.c;
+      s[l] = p.s;
+    }
+    double* cosOut = cosSum + block;
+    double* sinOut = WithSine ? sinSum + block : nullptr;
+    std::size_t k = 0;
+    for (; k + Lanes <= n; k += Lanes) {
+      addTo(cosOut + k, cosWeight * c);
+      if constexpr (WithSine) addTo(sinOut + k, sinWeight * s);
+      const LaneVector nextC = c * turnC - s * turnS;
+      s = s * turnC + c * turnS;
+      c = nextC;
+    }
+    for (std::size_t l = 0; k < n; ++k, ++l) {
+      cosOut[k] += cosWeight * c[l];
+      if constexpr (WithSine) sinOut[k] += sinWeight * s[l];
+    }
+  }
+}
 
 }  // namespace
 
@@ -49,48 +111,16 @@ CurvePoint curvePoint(const TideCurve& curve, double minute) {
 }
 
 void curveHeights(const TideCurve& curve, double first, double step, std::size_t count, double* heights) {
-  std::vector<double> angle(count), cosine(count);
   std::fill(heights, heights + count, curve.meanLevel);
-  for (const CurveTerm& t : curve.terms) {
-    for (std::size_t k = 0; k < count; ++k) angle[k] = t.phase + t.speed * (first + step * static_cast<double>(k));
-    cosines(angle.data(), cosine.data(), count);
-    for (std::size_t k = 0; k < count; ++k) heights[k] += t.amplitude * cosine[k];
-  }
+  for (const CurveTerm& t : curve.terms) addTerm<false>(t, first, step, count, t.amplitude, heights, 0, nullptr);
 }
 
 void curveDerivatives(const TideCurve& curve, double first, double step, std::size_t count, double* slope,
                       double* curvature) {
-  // Each term's phasor is turned one step at a time, the terms side by side so that their
-  // turns run in parallel; the sums are kept in four parts for the same reason.
-  constexpr std::size_t Parts = 4;
-  const std::size_t n = curve.terms.size();
-  std::vector<double> slopeWeight(n), curvatureWeight(n), turnCos(n), turnSin(n), c(n), s(n);
-  for (std::size_t j = 0; j < n; ++j) {
-    const CurveTerm& t = curve.terms[j];
-    slopeWeight[j] = -t.amplitude * t.speed;
-    curvatureWeight[j] = -t.amplitude * t.speed * t.speed;
-    turnCos[j] = std::cos(t.speed * step);
-    turnSin[j] = std::sin(t.speed * step);
-  }
-  for (std::size_t k = 0; k < count; ++k) {
-    if (k % StepsPerReseed == 0) {
-      for (std::size_t j = 0; j < n; ++j) {
-        const double angle = curve.terms[j].phase + curve.terms[j].speed * (first + step * static_cast<double>(k));
-        c[j] = std::cos(angle);
-        s[j] = std::sin(angle);
-      }
-    }
-    std::array<double, Parts> slopePart{}, curvaturePart{};
-    for (std::size_t j = 0; j < n; ++j) {
-      slopePart[j % Parts] += slopeWeight[j] * s[j];
-      curvaturePart[j % Parts] += curvatureWeight[j] * c[j];
-      const double nextC = c[j] * turnCos[j] - s[j] * turnSin[j];
-      s[j] = s[j] * turnCos[j] + c[j] * turnSin[j];
-      c[j] = nextC;
-    }
-    slope[k] = (slopePart[0] + slopePart[1]) + (slopePart[2] + slopePart[3]);
-    curvature[k] = (curvaturePart[0] + curvaturePart[1]) + (curvaturePart[2] + curvaturePart[3]);
-  }
+  std::fill(slope, slope + count, 0.0);
+  std::fill(curvature, curvature + count, 0.0);
+  for (const CurveTerm& t : curve.terms)
+    addTerm<true>(t, first, step, count, -t.amplitude * t.speed * t.speed, curvature, -t.amplitude * t.speed, slope);
 }
 
 }  // namespace engine

@@ -48,6 +48,7 @@ struct Request {
   Units units = Units::Metres;
   int stepMinutes = 10;      // heights only
   bool wantHeights = false;
+  bool wantEvents = true;    // false: no high and low waters (events stays empty)
 };
 
 struct TideEvent {

@@ -105,6 +105,7 @@ Forecast makeForecast(const engine::ConstituentTable& constituents, const engine
   period.startMinute = (begin - zoneMidnight) / 60.0;
   period.endMinute = (end - zoneMidnight) / 60.0;
   period.wantHeights = request.wantHeights;
+  period.wantEvents = request.wantEvents;
   period.stepMinutes = request.stepMinutes;
   period.zoneMinutesEast = port.zoneMinutesEast;
   const engine::EngineOptions options =
