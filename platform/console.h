@@ -143,7 +143,10 @@ class Console {
   // True while readLine waits for keys: the window then shows a text cursor at the cursor.
   bool lineInputActive() const { return lineInput_; }
   // Drops the keys waiting in the buffer (typed ahead while a menu waited).
-  void flushKeys() { keyQueue_.clear(); }
+  void flushKeys() {
+    keyQueue_.clear();
+    frontend_.dropTypedAhead();
+  }
   // Room left in the keyboard buffer.
   std::size_t keyBufferRoom() const { return KeyBufferSize - keyQueue_.size(); }
   // The beep of a refused key.

@@ -35,6 +35,8 @@ class Frontend {
   virtual void waitForInput(Console& console) = 0;
   // Sounds (or records) a tone.
   virtual void tone(double hertz, double seconds) = 0;
+  // The program drops what was typed ahead: keys the frontend still holds go too.
+  virtual void dropTypedAhead() {}
   // The program is drawing for a long time: present at most about 60 times a second.
   virtual void busy(Console& console) { (void)console; }
 };

@@ -18,7 +18,11 @@ void HeadlessFrontend::pollEvents(Console& console) {
 
 void HeadlessFrontend::waitForInput(Console& console) {
   if (!typing_.empty()) {
+    // What still finds no room while the program waits without reading is refused, as a PC
+    // beeps at keys it has no room for.
     pollEvents(console);
+    for (char c : typing_) console.keyPressed({std::string(1, c), 0});
+    typing_.clear();
     return;
   }
   for (;;) {

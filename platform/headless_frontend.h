@@ -3,7 +3,8 @@
 // input the next token is delivered (a key as one key press, a quoted text as one key press
 // per character, a snapshot taken on the way); when the script is used up it throws
 // StopProgram.  A text longer than the keyboard buffer is typed on as the program reads it,
-// the way a fast typist's keys would wait.  Screen tests drive the console through it.
+// the way a fast typist's keys would wait; what finds no room while the program waits
+// without reading (a menu waiting for a function key) is refused with a beep.  Screen tests drive the console through it.
 #include <filesystem>
 #include <vector>
 
@@ -25,6 +26,7 @@ class HeadlessFrontend : public Frontend {
   void pollEvents(Console& console) override;
   void waitForInput(Console& console) override;
   void tone(double hertz, double seconds) override { tones_.push_back({hertz, seconds}); }
+  void dropTypedAhead() override { typing_.clear(); }
 
   // The tones played so far, in order.
   const std::vector<Tone>& tones() const { return tones_; }

@@ -174,7 +174,7 @@ TEST(MainMenu, KeysTypedWhileTheMenuWaitsAreDroppedWhenAFunctionStarts) {
   a.selectInputData = [&](shell::Machine& m, shell::SessionState&) {
     seen.push_back(m.console.waitKey());
   };
-  ScreenHarness h("\"yq\" F1 n");
+  ScreenHarness h("\"yq0123456789abcdef\" F1 n");  // more than the keyboard buffer holds
   runMenu(h, a);
   EXPECT_EQ(seen, (std::vector<std::string>{"n"}));
 }
