@@ -63,12 +63,13 @@ BundledList readBundledList(const fs::path& listFile) {
   std::string line;
   if (!std::getline(in, line) || line != ListHeader) return list;
   while (std::getline(in, line)) {
-    std::istringstream fields(line);
+    const bool told = line.starts_with('!');
+    std::istringstream fields(told ? line.substr(1) : line);
     std::string hex, path;
     if (!(fields >> hex) || hex.size() != 16 || !std::getline(fields >> std::ws, path) || path.empty()) continue;
     char* end = nullptr;
     const FileDigest digest = std::strtoull(hex.c_str(), &end, 16);
-    if (end == hex.c_str() + hex.size()) list[path] = digest;
+    if (end == hex.c_str() + hex.size()) (told ? list.told : list.ours)[path] = digest;
   }
   return list;
 }
@@ -78,11 +79,15 @@ bool writeBundledList(const fs::path& listFile, const BundledList& list) {
   {
     std::ofstream out(temporary, std::ios::trunc);
     out << ListHeader << "\n";
-    for (const auto& [path, digest] : list) {
-      char hex[17];
-      std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
-      out << hex << " " << path << "\n";
-    }
+    auto write = [&](const DigestMap& map, const char* mark) {
+      for (const auto& [path, digest] : map) {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+        out << mark << hex << " " << path << "\n";
+      }
+    };
+    write(list.ours, "");
+    write(list.told, "!");
     out.close();
     if (!out) {
       std::error_code ignored;

@@ -5,6 +5,9 @@
 // C:\BUNDLED.VER lists every bundled file as the program last put it on the drive:
 //   KORVANEL BUNDLED FILES 1
 //   <16 hex digits: the file's digest> <its path under C:, names separated by "/">
+// and, after a "!", the newer bundled data the user was told were not put in place because
+// of their changes (the digest of those bundled data), so they are told once:
+//   !<16 hex digits> <path of the file or directory under C:>
 // A file whose digest is the listed one (or that of a file an earlier version bundled, before
 // this list existed) is still the program's; any other content is the user's.
 #include <cstdint>
@@ -20,7 +23,11 @@ using FileDigest = std::uint64_t;
 FileDigest digestOfFile(const std::filesystem::path& file);
 
 // Path under C: ("TIDEDATA/HC.DAT") -> digest.
-using BundledList = std::map<std::string, FileDigest>;
+using DigestMap = std::map<std::string, FileDigest>;
+struct BundledList {
+  DigestMap ours;  // the program's files on the drive
+  DigestMap told;  // newer bundled data the user was told were left out
+};
 
 // The list on the drive; empty when there is none or it cannot be read.
 BundledList readBundledList(const std::filesystem::path& listFile);

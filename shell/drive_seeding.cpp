@@ -122,8 +122,8 @@ class Seeder {
     if (!fs::is_regular_file(fs::symlink_status(onDrive, ec))) return false;
     const FileDigest digest = digestOfFile(onDrive);
     if (digest == bundled) return true;
-    const auto listed = earlier_.find(path);
-    return (listed != earlier_.end() && listed->second == digest) || earlierBundledFile(path, digest);
+    const auto listed = earlier_.ours.find(path);
+    return (listed != earlier_.ours.end() && listed->second == digest) || earlierBundledFile(path, digest);
   }
 
   // Puts the bundled file at `path` on the drive when it is not there as it is bundled.
@@ -148,16 +148,25 @@ class Seeder {
 
   void seedFile(const std::string& path) {
     if (!isOurs(path, driveC_ / path, digestOfFile(resources_ / path))) {
-      tellLeft(driveC_ / path, path, resources_ / path);
+      tellLeft(path, digestOfFile(resources_ / path), path);
       return;
     }
     bringFile(path);
     keepOurs(path);
   }
 
-  void tellLeft(const fs::path& onDrive, const std::string& changed, const fs::path& bundled) {
-    problems_ << "korvanel: " << onDrive.string() << " holds " << changed
-              << " as you changed it, so the newer bundled data in " << bundled.string() << " were not put there\n";
+  // Once for each newer bundled file or directory (`bundled`: its digest) left out.
+  void tellLeft(const std::string& path, FileDigest bundled, const std::string& changed) {
+    now_.told[path] = bundled;
+    const auto told = earlier_.told.find(path);
+    if (told != earlier_.told.end() && told->second == bundled) return;
+    if (changed == path)
+      problems_ << "korvanel: " << (driveC_ / path).string() << " is as you changed it, so the newer bundled "
+                << (resources_ / path).string() << " was not put there\n";
+    else
+      problems_ << "korvanel: " << (driveC_ / path).string() << " holds " << changed
+                << " as you changed it, so the newer bundled data in " << (resources_ / path).string()
+                << " were not put there\n";
   }
 
   void seedDirectory(const std::string& name) {
@@ -173,11 +182,14 @@ class Seeder {
       if (!isOurs(name + "/" + f, to / f, digestOfFile(from / f))) users.push_back(f);
     if (!users.empty()) {
       bool behind = false;
+      FileDigest bundled = 0;  // the newer set as a whole, to tell of it once
       for (const std::string& f : files) {
-        if (digestOfFile(to / f) != digestOfFile(from / f)) behind = true;
+        const FileDigest digest = digestOfFile(from / f);
+        if (digestOfFile(to / f) != digest) behind = true;
+        bundled = bundled * 31 + digest;
         if (std::find(users.begin(), users.end(), f) == users.end()) keepOurs(name + "/" + f);
       }
-      if (behind) tellLeft(to, users.size() > 1 ? users.front() + " and other files" : users.front(), from);
+      if (behind) tellLeft(name, bundled, users.size() > 1 ? users.front() + " and other files" : users.front());
       return;
     }
     updateDirectory(name, files);
@@ -249,7 +261,7 @@ class Seeder {
     for (const std::string& f : files) keepOurs(name + "/" + f);
   }
 
-  void record(const std::string& path) { now_[path] = digestOfFile(driveC_ / path); }
+  void record(const std::string& path) { now_.ours[path] = digestOfFile(driveC_ / path); }
   // A bundled file on the drive that is the program's (put there now or before) stays listed.
   void keepOurs(const std::string& path) {
     std::error_code ec;

@@ -14,8 +14,8 @@
 
 namespace shell {
 
-// Each failure, and each directory left because the user changed it, is one line on
-// `problems` saying what and where.
+// Each failure, and each newer directory or file left out because the user changed theirs
+// (once for each newer version), is one line on `problems` saying what and where.
 void seedBundledData(const std::filesystem::path& resources, const std::filesystem::path& driveC,
                      std::ostream& problems);
 

@@ -58,8 +58,8 @@ TEST_F(Seeding, FirstStartCopiesEveryBundledDirectoryAndTheIndex) {
   EXPECT_FALSE(fs::exists(tmp.path / "c/emblem"));
   EXPECT_FALSE(fs::exists(tmp.path / "c/.TIDEDATA.stamp"));
   const shell::BundledList list = shell::readBundledList(tmp.path / "c/BUNDLED.VER");
-  EXPECT_EQ(list.size(), 6u);
-  EXPECT_EQ(list.at("EUROPE/PD.DAT"), shell::digestOfFile(tmp.path / "res/EUROPE/PD.DAT"));
+  EXPECT_EQ(list.ours.size(), 6u);
+  EXPECT_EQ(list.ours.at("EUROPE/PD.DAT"), shell::digestOfFile(tmp.path / "res/EUROPE/PD.DAT"));
   EXPECT_FALSE(leftovers());
   EXPECT_EQ(seed(), "");  // nothing to do the second time
 }
@@ -98,10 +98,16 @@ TEST_F(Seeding, ANewVersionBringsItsDataAndLeavesTheUsersFiles) {
 
   // What the user changed is theirs from now on, also once the new version is the old one.
   const shell::BundledList list = shell::readBundledList(tmp.path / "c/BUNDLED.VER");
-  EXPECT_FALSE(list.contains("EUROPE/PD.DAT"));
-  EXPECT_FALSE(list.contains("PORTS.TXT"));
-  EXPECT_TRUE(list.contains("EUROPE/HC.DAT"));
-  EXPECT_TRUE(list.contains("TIDEDATA/HC.DAT"));
+  EXPECT_FALSE(list.ours.contains("EUROPE/PD.DAT"));
+  EXPECT_FALSE(list.ours.contains("PORTS.TXT"));
+  EXPECT_TRUE(list.ours.contains("EUROPE/HC.DAT"));
+  EXPECT_TRUE(list.ours.contains("TIDEDATA/HC.DAT"));
+
+  // Told once: the next start says nothing, a still newer set is told of again.
+  EXPECT_EQ(seed(), "");
+  tmp.write("res/EUROPE/HC.DAT", "european constants 3");
+  EXPECT_NE(seed().find("EUROPE"), std::string::npos);
+  EXPECT_EQ(onC("EUROPE/HC.DAT"), "european constants 1");
 }
 
 TEST_F(Seeding, WithoutAListOnlyFilesAsBundledAreTakenForOurs) {
