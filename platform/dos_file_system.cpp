@@ -70,11 +70,18 @@ fs::path followLinks(fs::path path) {
 fs::path temporaryBeside(const fs::path& target) {
   constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyz0123456789";
   constexpr std::size_t RandomLetters = 6;
-  const std::string prefix = target.filename().string().size() >= 3 + RandomLetters ? ".kv" : ".";
+  constexpr int ShortTries = 100;  // then a longer name: all short ones may be taken
+  const std::size_t length = target.filename().string().size();
   std::random_device random;
-  for (;;) {
-    std::string name = prefix;
-    for (std::size_t i = 0; i < RandomLetters; ++i) name += Letters[random() % Letters.size()];
+  for (int attempt = 0;; ++attempt) {
+    // ".kv" and six letters; as long as the target's own name when that is shorter.
+    std::string name = ".kv";
+    std::size_t letters = RandomLetters;
+    if (length < name.size() + RandomLetters && attempt < ShortTries) {
+      name = length > 1 ? "." : "";
+      letters = length - name.size();
+    }
+    for (std::size_t i = 0; i < letters; ++i) name += Letters[random() % Letters.size()];
     const fs::path candidate = target.parent_path() / name;
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;

@@ -232,10 +232,12 @@ TEST_F(DosFiles, OutputKeepsLinksPermissionsAndLongNames) {
   ASSERT_EQ(::stat((tmp.path / "c/FRESH.OUT").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0666u & ~mask);
 
-  // The longest name a folder can hold.
+  // The longest name a folder can hold, and the shortest.
   const std::string longName(255, 'K');
   write("C:\\" + longName, "long");
   EXPECT_EQ(TempFolder::read(tmp.path / "c" / longName), "long");
+  write("C:\\K", "short");
+  EXPECT_EQ(TempFolder::read(tmp.path / "c/K"), "short");
 }
 
 TEST(OutputFileFailure, AFullDiscSurfacesAtCommitAndKeepsTheTarget) {
