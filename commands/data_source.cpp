@@ -42,15 +42,16 @@ bool seedingNeeded(const fs::path& resources, const fs::path& driveC) {
 
 }  // namespace
 
-DataSource openDataSource(const DataOption& option, const Environment& env) {
+DataSource openDataSource(const DataOption& option, const Environment& env, const PortFilter& filter) {
   shell::UserFolders folders = shell::userFolders();
   if (!option.directory && seedingNeeded(env.resourceDirectory, folders.driveC))
     folders = shell::prepareUserFolders(env.resourceDirectory, env.err);
   DataSource source;
   source.files = std::make_unique<platform::DosFileSystem>(std::map<char, fs::path>{{'C', folders.driveC}},
                                                           fs::current_path(), env.resourceDirectory);
-  source.ports = option.directory ? directoryCatalogue(*source.files, *option.directory)
-                                  : driveCatalogue(*source.files, DataPlaces{folders.driveC, env.resourceDirectory});
+  source.ports = option.directory
+                     ? directoryCatalogue(*source.files, *option.directory, filter)
+                     : driveCatalogue(*source.files, DataPlaces{folders.driveC, env.resourceDirectory}, filter);
   return source;
 }
 

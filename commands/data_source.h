@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/command_options.h"
+#include "commands/port_catalogue.h"
 #include "forecast/forecast.h"
 #include "platform/dos_file_system.h"
 
@@ -15,6 +16,7 @@ struct DataSource {
   std::vector<forecast::PortInfo> ports;
 };
 
-DataSource openDataSource(const DataOption& option, const Environment& env);
+// With a filter, only the ports it keeps (see PortFilter).
+DataSource openDataSource(const DataOption& option, const Environment& env, const PortFilter& filter = {});
 
 }  // namespace commands

@@ -77,7 +77,9 @@ std::string forecastOutput(const ForecastOptions& o, Environment& env) {
   const auto format = forecast::formatNamed(o.format);
   if (!pdf && (!format || (o.heights && *format == forecast::Format::Ics)))
     throw CommandError("--format " + o.format + " is not one of " + (o.heights ? "text, csv, json" : "text, csv, json, ics, pdf"));
-  const DataSource data = openDataSource(o.data, env);
+  // A port given by number needs only that number's records of the port indexes.
+  const bool byNumber = o.port && !o.near && !o.port->empty() && o.port->find_first_not_of("0123456789") == std::string::npos;
+  const DataSource data = openDataSource(o.data, env, byNumber ? PortFilter::numbered(*o.port) : PortFilter{});
   const forecast::PortInfo& port = chosenPort(o.port, o.near, data, env);
   if (request.clock == forecast::Clock::Local && port.timezone.empty())
     throw CommandError("--local needs the port's time zone name, and the data set gives none for " + port.number + " " +

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <optional>
 #include <map>
 #include <set>
 #include <system_error>
@@ -128,15 +130,70 @@ std::vector<forecast::PortInfo> portsFromDataFiles(const platform::DosFileSystem
   return ports;
 }
 
+std::string withoutLeadingZeros(std::string_view digits) {
+  const auto first = digits.find_first_not_of('0');
+  return std::string(first == std::string_view::npos ? "0" : digits.substr(first));
+}
+
+// The index's text, as the index reader would take it, or nothing when it would refuse it.
+std::optional<std::string> indexText(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  const auto size = fs::file_size(file, ec);
+  if (ec || size > portdata::MaxPortIndexBytes) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!in || in.gcount() != static_cast<std::streamsize>(text.size())) return std::nullopt;
+  return text;
+}
+
+// The heading line and the records of the port number, when every line of the text is one
+// record (no quoted field, which could hold a line end): a few lines to parse instead of
+// thousands.
+std::optional<std::string> recordsNumbered(std::string_view text, const std::string& number) {
+  if (text.find('"') != std::string_view::npos) return std::nullopt;
+  std::string selected;
+  for (std::size_t begin = 0; begin < text.size();) {
+    std::size_t end = text.find('\n', begin);
+    end = end == std::string_view::npos ? text.size() : end + 1;
+    const std::string_view line = text.substr(begin, end - begin);
+    const std::string_view first = line.substr(0, line.find(','));
+    if (begin == 0 || (!first.empty() && first.find_first_not_of("0123456789") == std::string_view::npos &&
+                       withoutLeadingZeros(first) == number))
+      selected += line;
+    begin = end;
+  }
+  return selected;
+}
+
 std::vector<forecast::PortInfo> portsOf(const platform::DosFileSystem& files, const Listing& listing,
-                                        const std::string& directory) {
+                                        const std::string& directory, const PortFilter& filter) {
   const auto index = listing.files.find(std::string(portdata::PortIndexFileName));
-  if (index == listing.files.end()) return portsFromDataFiles(files, directory);
+  std::vector<forecast::PortInfo> ports;
   try {
-    return portdata::readPortIndex(index->second, directory);
+    if (index == listing.files.end()) {
+      ports = portsFromDataFiles(files, directory);
+    } else if (!filter.number.empty()) {
+      // A port asked for by number: only its records are read.  A fault in the selection is
+      // reported from the whole index, so that the message names the right record.
+      const std::optional<std::string> text = indexText(index->second);
+      const std::optional<std::string> selected = text ? recordsNumbered(*text, filter.number) : std::nullopt;
+      try {
+        ports = selected ? portdata::parsePortIndex(*selected, directory, index->second.string())
+                         : portdata::readPortIndex(index->second, directory);
+      } catch (const portdata::PortIndexError&) {
+        ports = portdata::readPortIndex(index->second, directory);
+      }
+    } else {
+      ports = portdata::readPortIndex(index->second, directory);
+    }
   } catch (const portdata::PortIndexError& e) {
     throw CommandError(std::string("the port index ") + e.what());
   }
+  if (!filter.number.empty())
+    std::erase_if(ports, [&](const forecast::PortInfo& p) { return !filter.keeps(p.number); });
+  return ports;
 }
 
 struct FoundDirectory {
@@ -173,12 +230,23 @@ std::string dosDirectory(const fs::path& relative) {
 
 }  // namespace
 
-std::vector<forecast::PortInfo> driveCatalogue(const platform::DosFileSystem& files, const DataPlaces& places) {
+bool PortFilter::keeps(const std::string& portNumber) const {
+  if (number.empty()) return true;
+  return !portNumber.empty() && portNumber.find_first_not_of("0123456789") == std::string::npos &&
+         withoutLeadingZeros(portNumber) == number;
+}
+
+PortFilter PortFilter::numbered(const std::string& digits) { return {withoutLeadingZeros(digits)}; }
+
+std::vector<forecast::PortInfo> driveCatalogue(const platform::DosFileSystem& files, const DataPlaces& places,
+                                               const PortFilter& filter) {
   std::vector<forecast::PortInfo> ports;
   std::set<std::string> names;
+  bool anyDirectory = false;  // a filtered catalogue may rightly be empty
   for (const FoundDirectory& d : dataDirectoriesUnder(places.driveC)) {
+    anyDirectory = true;
     names.insert(platform::upperAscii(d.relative.string()));
-    auto more = portsOf(files, d.listing, dosDirectory(d.relative));
+    auto more = portsOf(files, d.listing, dosDirectory(d.relative), filter);
     ports.insert(ports.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   }
   if (!places.bundled.empty()) {
@@ -186,22 +254,25 @@ std::vector<forecast::PortInfo> driveCatalogue(const platform::DosFileSystem& fi
       if (names.count(platform::upperAscii(folder.filename().string()))) continue;
       const Listing listing = listingOf(folder);
       if (!isDataDirectory(listing)) continue;
-      auto more = portsOf(files, listing, fs::absolute(folder).string());
+      anyDirectory = true;
+      auto more = portsOf(files, listing, fs::absolute(folder).string(), filter);
       ports.insert(ports.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
   }
-  if (ports.empty()) throw CommandError("no data directory on drive C: (" + places.driveC.string() + "); use --data DIR");
+  if (ports.empty() && (filter.number.empty() || !anyDirectory))
+    throw CommandError("no data directory on drive C: (" + places.driveC.string() + "); use --data DIR");
   return ports;
 }
 
-std::vector<forecast::PortInfo> directoryCatalogue(const platform::DosFileSystem& files, const fs::path& folder) {
+std::vector<forecast::PortInfo> directoryCatalogue(const platform::DosFileSystem& files, const fs::path& folder,
+                                                   const PortFilter& filter) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) throw CommandError("--data " + folder.string() + " is not a directory");
   const fs::path absolute = fs::absolute(folder);
   const Listing listing = listingOf(absolute);
   if (!isDataDirectory(listing))
     throw CommandError("--data " + folder.string() + " is not a data directory (it needs XD.DAT, PD.DAT and HC.DAT)");
-  return portsOf(files, listing, absolute.string());
+  return portsOf(files, listing, absolute.string(), filter);
 }
 
 PortConstants readPortConstants(const platform::DosFileSystem& files, const forecast::PortInfo& port) {

@@ -173,6 +173,46 @@ TEST_F(Commands, TheDriveIsSeededOnlyWhenItLacksBundledData) {
   EXPECT_TRUE(fs::exists(driveC / "TIDEDATA" / "PD.DAT")) << "a bundled directory missing from the drive is brought back";
 }
 
+// A port given by number is looked for in each index's own records only: a fault in another
+// port's record does not stop it, one in its own is reported as the whole index reports it,
+// and an index with quoted fields (which may hold line ends) is read whole.
+TEST_F(Commands, APortByNumberReadsOnlyItsOwnRecords) {
+  const fs::path dir = dataCopy("EDITED", true);
+  std::string index = readFile(dir / "PORTS.TXT");
+  auto rewrite = [&](const std::string& text) { std::ofstream(dir / "PORTS.TXT", std::ios::binary) << text; };
+  const std::string brest = "0104,Brest,France,48.3830,";
+  const std::string buenosAires = "0405,Buenos Aires,Argentina,-34.6670,";
+  ASSERT_NE(index.find(brest), std::string::npos);
+  ASSERT_NE(index.find(buenosAires), std::string::npos);
+
+  std::string other = index;
+  other.replace(other.find(buenosAires), buenosAires.size(), "0405,Buenos Aires,Argentina,-134.6670,");
+  rewrite(other);
+  const Result byNumber = run("tides --port 104 --days 1 --data EDITED --format csv");
+  EXPECT_EQ(byNumber.status, 0) << byNumber.err;
+  EXPECT_NE(byNumber.out.find("high"), std::string::npos) << byNumber.out;
+  const Result whole = run("ports --data EDITED");
+  EXPECT_EQ(whole.status, 2);
+  EXPECT_NE(whole.err.find("record 2: bad latitude \"-134.6670\""), std::string::npos) << whole.err;
+
+  std::string own = index;
+  own.replace(own.find(brest), brest.size(), "0104,Brest,France,148.3830,");
+  rewrite(own);
+  const Result damaged = run("tides --port 0104 --days 1 --data EDITED");
+  EXPECT_EQ(damaged.status, 2);
+  EXPECT_EQ(damaged.out, "");
+  const Result listed = run("ports --data EDITED");
+  EXPECT_EQ(damaged.err, listed.err);
+  EXPECT_NE(damaged.err.find("bad latitude \"148.3830\""), std::string::npos) << damaged.err;
+
+  std::string quoted = index;
+  quoted.replace(quoted.find(brest), brest.size(), "0104,\"Brest, Finistere\",France,48.3830,");
+  rewrite(quoted);
+  const Result fromQuoted = run("tides --port 104 --days 1 --data EDITED");
+  EXPECT_EQ(fromQuoted.status, 0) << fromQuoted.err;
+  EXPECT_NE(fromQuoted.out.find("Brest, Finistere"), std::string::npos) << fromQuoted.out;
+}
+
 TEST_F(Commands, EveryDataDirectoryOfDriveCCounts) {
   ASSERT_EQ(run("ports brest").status, 0);  // drive C: seeded
   const fs::path mine = dir_ / "home" / "korvanel" / "C" / "MYPORTS";
