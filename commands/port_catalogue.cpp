@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "commands/command_error.h"
-#include "commands/legacy_names.h"
 #include "platform/name_case.h"
 #include "portdata/constituent_file.h"
 #include "portdata/country_file.h"
@@ -17,6 +16,7 @@
 #include "portdata/harmonic_record.h"
 #include "portdata/port_index.h"
 #include "portdata/port_list.h"
+#include "text/code_page_437.h"
 
 namespace commands {
 
@@ -117,8 +117,8 @@ std::vector<forecast::PortInfo> portsFromDataFiles(const platform::DosFileSystem
                          " is damaged at the record of port " + list.numbers[i]);
     forecast::PortInfo p;
     p.number = trimmed(list.numbers[i]);
-    p.name = utf8FromCodePage437(trimmed(list.names[i]));
-    p.country = utf8FromCodePage437(portdata::countryName(countries, header.countryCode));
+    p.name = text::utf8FromCodePage437(trimmed(list.names[i]));
+    p.country = text::utf8FromCodePage437(portdata::countryName(countries, header.countryCode));
     p.latitude = decimalDegrees(header.latitude);
     p.longitude = decimalDegrees(header.longitude);
     if (!portdata::zoneMinutesEast(std::lround(header.timeZone), p.zoneMinutesEast))

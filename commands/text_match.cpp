@@ -4,6 +4,8 @@
 #include <array>
 #include <numeric>
 
+#include "text/utf8.h"
+
 namespace commands {
 
 namespace {
@@ -33,26 +35,6 @@ const char* extendedALetters(char32_t c) {
   return nullptr;
 }
 
-constexpr char32_t NotACharacter = 0xFFFD;
-
-// The next code point and its length in bytes; a byte that starts no valid sequence is one
-// NotACharacter.
-char32_t decode(std::string_view s, std::size_t i, std::size_t& length) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  length = 1;
-  if (c < 0x80) return c;
-  const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
-  if (c < 0xC0 || c >= 0xF8 || i + extra >= s.size()) return NotACharacter;
-  char32_t code = c & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    const auto cc = static_cast<unsigned char>(s[i + k]);
-    if ((cc & 0xC0) != 0x80) return NotACharacter;
-    code = (code << 6) | (cc & 0x3F);
-  }
-  length = static_cast<std::size_t>(extra) + 1;
-  return code;
-}
-
 }  // namespace
 
 std::string foldedText(std::string_view utf8) {
@@ -64,7 +46,9 @@ std::string foldedText(std::string_view utf8) {
     out += text;
   };
   for (std::size_t i = 0, length = 1; i < utf8.size(); i += length) {
-    const char32_t c = decode(utf8, i, length);
+    const text::Decoded d = text::decodeAt(utf8, i);
+    const char32_t c = d.character;
+    length = d.length;
     if (c < 0x80) {
       const char a = static_cast<char>(c);
       if (a >= 'A' && a <= 'Z') letter(std::string(1, static_cast<char>(a - 'A' + 'a')));
@@ -80,7 +64,7 @@ std::string foldedText(std::string_view utf8) {
       letter("s");
     } else if (c == 0x21A || c == 0x21B) {
       letter("t");
-    } else if (c < 0xC0 || (c >= 0x2000 && c <= 0x206F) || c == NotACharacter) {  // signs, punctuation, spaces
+    } else if (c < 0xC0 || (c >= 0x2000 && c <= 0x206F) || !d.valid) {  // signs, punctuation, spaces
       space = true;
     } else {
       letter(utf8.substr(i, length));
@@ -132,7 +116,7 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
 
 std::size_t displayWidth(std::string_view utf8) {
   std::size_t width = 0;
-  for (std::size_t i = 0, length = 1; i < utf8.size(); i += length, ++width) decode(utf8, i, length);
+  for (std::size_t i = 0; i < utf8.size(); i += text::decodeAt(utf8, i).length) ++width;
   return width;
 }
 

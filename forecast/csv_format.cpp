@@ -2,23 +2,13 @@
 // padding.  Every row carries the port and the method so that files can be joined.
 #include "forecast/output_format.h"
 #include "forecast/time_format.h"
+#include "text/csv_field.h"
 
 namespace forecast {
 
 namespace {
 
 constexpr const char* LineEnd = "\r\n";
-
-// A field is quoted only when it must be: it holds a comma, a quote or a line end.
-std::string field(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 // port,date,time,utc_offset,
 void appendTimeFields(std::string& out, TableClock& clock, UtcSeconds time, const std::string& port) {
@@ -37,7 +27,7 @@ void appendTimeFields(std::string& out, TableClock& clock, UtcSeconds time, cons
 
 std::string csvFormat(const Forecast& f) {
   constexpr std::size_t RowBytes = 48;
-  const std::string port = field(f.port.number);
+  const std::string port = text::csvField(f.port.number);
   const std::string tail = std::string(",") + unitSymbol(f.request.units) + "," + methodName(f.request.method) + LineEnd;
   std::string text;
   TableClock clock(f);

@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/code_page_437.h"
+#include "text/code_page_437.h"
+#include "text/utf8.h"
 #include "platform/dos_error.h"
 #include "platform/font8x16.h"
 
@@ -159,9 +160,9 @@ void Console::keyPressed(const KeyPress& key) {
 }
 
 void Console::textTyped(std::string_view utf8) {
-  for (char32_t c : decodeUtf8(utf8)) {
+  for (char32_t c : text::decodeUtf8(utf8)) {
     if (c < 32 || c == 127) continue;
-    if (const auto byte = codePage437Byte(c))
+    if (const auto byte = text::codePage437Byte(c))
       keyPressed({std::string(1, static_cast<char>(*byte)), 0});
     else
       beep();

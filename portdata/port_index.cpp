@@ -9,6 +9,8 @@
 #include <system_error>
 #include <utility>
 
+#include "text/utf8.h"
+
 namespace portdata {
 
 namespace {
@@ -17,30 +19,6 @@ constexpr std::size_t IndexColumns = 11;
 constexpr std::size_t WorldIndexColumns = 12;
 constexpr int MaxZoneMinutes = 14 * 60;
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
-
-bool validUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    int extra = 0;
-    unsigned long code = 0;
-    if (c < 0x80) { ++i; continue; }
-    if ((c & 0xE0) == 0xC0) { extra = 1; code = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { extra = 2; code = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { extra = 3; code = c & 0x07; }
-    else return false;
-    if (i + extra >= s.size()) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) return false;
-      code = (code << 6) | (cc & 0x3F);
-    }
-    static constexpr unsigned long smallest[] = {0, 0x80, 0x800, 0x10000};
-    if (code < smallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += extra + 1;
-  }
-  return true;
-}
 
 bool parseDouble(const std::string& text, double& value) {
   const char* end = text.data() + text.size();
@@ -174,7 +152,7 @@ void forEachCsvRecord(std::string_view text,
 std::vector<forecast::PortInfo> parsePortIndex(std::string_view text, const std::string& directory,
                                                const std::string& source) {
   if (text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) text.remove_prefix(Utf8ByteOrderMark.size());
-  if (!validUtf8(text)) throw PortIndexError(source + ": not UTF-8 text");
+  if (!text::validUtf8(text)) throw PortIndexError(source + ": not UTF-8 text");
   std::vector<forecast::PortInfo> ports;
   ports.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
   std::unordered_set<std::string> seen;

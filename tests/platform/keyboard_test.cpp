@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "console_fixture.h"
-#include "platform/code_page_437.h"
+#include "text/utf8.h"
 
 using platform::KeyToken;
 
@@ -150,5 +150,5 @@ TEST_F(ConsoleTest, TypedTextIsCodePage437) {
   for (std::string k; !(k = console.readKey()).empty();) read += k;
   EXPECT_EQ(read, "a\x82\x81\xA4\x8F\x9C");
   EXPECT_EQ(frontend.tones().size(), 2u);
-  EXPECT_EQ(platform::decodeUtf8("\xC3(x"), (std::vector<char32_t>{0xFFFD, '(', 'x'}));
+  EXPECT_EQ(text::decodeUtf8("\xC3(x"), (std::vector<char32_t>{0xFFFD, '(', 'x'}));
 }

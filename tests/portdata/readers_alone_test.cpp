@@ -1,5 +1,5 @@
 // The readers stand without the screen and the session: no reader source includes anything of
-// the program but the engine, the file layer and the plain forecast records.  (What they link
+// the program but the engine, the file layer, the text forms and the plain forecast records.  (What they link
 // is checked when the build is configured, see layering/layering.cmake.)
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace {
 
 TEST(ReadersAlone, IncludeOnlyTheEngineAndTheFileLayer) {
-  const std::set<std::string> folders = {"portdata", "engine", "forecast"};
+  const std::set<std::string> folders = {"portdata", "engine", "forecast", "text"};
   const std::set<std::string> fileLayer = {"platform/dos_file_system.h", "platform/dos_error.h",
                                            "platform/print_channel.h"};
   const std::regex projectInclude(R"(^\s*#\s*include\s*"(([^"/]+)/[^"]+)\")");

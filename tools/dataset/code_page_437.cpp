@@ -1,27 +1,13 @@
 #include "tools/dataset/code_page_437.h"
 
-#include <algorithm>
-#include <array>
 #include <map>
-#include <optional>
+
+#include "text/code_page_437.h"
+#include "text/utf8.h"
 
 namespace dataset {
 
 namespace {
-
-// The characters of bytes 128 to 255.
-constexpr std::array<char32_t, 128> HighHalf = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
-    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
-    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
-    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
-    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
-    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
-    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
-    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
 // Latin letters the code page lacks, written as their base letters.
 const std::map<char32_t, const char*>& baseLetters() {
@@ -53,38 +39,19 @@ const std::map<char32_t, const char*>& baseLetters() {
   return table;
 }
 
-// The next code point of UTF-8 text, or nothing when the bytes are not UTF-8.
-std::optional<char32_t> nextCodePoint(const std::string& text, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-  if (length == 0 || i + length > text.size()) return std::nullopt;
-  char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  i += length;
-  return cp;
-}
-
 }  // namespace
 
 std::optional<std::string> toCodePage437(const std::string& utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto cp = nextCodePoint(utf8, i);
-    if (!cp) return std::nullopt;
-    if (*cp < 0x80) {
-      out += static_cast<char>(*cp);
+    const text::Decoded d = text::decodeAt(utf8, i);
+    if (!d.valid) return std::nullopt;
+    i += d.length;
+    if (const auto byte = text::codePage437Byte(d.character)) {
+      out += static_cast<char>(*byte);
       continue;
     }
-    const auto high = std::find(HighHalf.begin(), HighHalf.end(), *cp);
-    if (high != HighHalf.end()) {
-      out += static_cast<char>(0x80 + (high - HighHalf.begin()));
-      continue;
-    }
-    const auto base = baseLetters().find(*cp);
+    const auto base = baseLetters().find(d.character);
     if (base == baseLetters().end()) return std::nullopt;
     out += base->second;
   }

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "text/csv_field.h"
 #include "tools/dataset/code_page_437.h"
 
 namespace dataset {
@@ -16,13 +17,6 @@ std::string portNumberText(std::size_t index) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%04zu ", index);
   return buffer;
-}
-
-std::string csvField(const std::string& s) {
-  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-  std::string out = "\"";
-  for (char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + "\"";
 }
 
 std::string number(double v, int decimals) {
@@ -100,10 +94,10 @@ void writeDataSet(const std::filesystem::path& directory, std::vector<ConvertedP
     if (!names.insert(name).second) throw ConversionError("two ports named '" + s.name + "'");
     portRecords.push_back({p.constants.numberText, name});
     constants.push_back(p.constants);
-    portsText += p.constants.numberText.substr(0, 4) + "," + csvField(s.name) + "," + csvField(s.countryName) + "," +
+    portsText += p.constants.numberText.substr(0, 4) + "," + text::csvField(s.name) + "," + text::csvField(s.countryName) + "," +
                  number(s.latitude, 4) + "," + number(s.longitude, 4) + "," + number(p.constants.timeZone, 0) + "," +
-                 csvField(s.chartDatum) + "," + csvField(s.timeZoneName) + "," + csvField(s.sourceName) + "," +
-                 csvField(s.sourceId) + "," + csvField(s.licence) + "\r\n";
+                 text::csvField(s.chartDatum) + "," + text::csvField(s.timeZoneName) + "," + text::csvField(s.sourceName) + "," +
+                 text::csvField(s.sourceId) + "," + text::csvField(s.licence) + "\r\n";
   }
   std::set<std::string> numbers;
   for (const auto& r : portRecords)

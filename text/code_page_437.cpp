@@ -1,10 +1,15 @@
-#include "platform/code_page_437.h"
+#include "text/code_page_437.h"
 
+#include <algorithm>
 #include <array>
 
-namespace platform {
+#include "text/utf8.h"
+
+namespace text {
 
 namespace {
+
+constexpr unsigned char FirstHighByte = 0x80;
 
 // The characters of bytes 128 to 255.
 constexpr std::array<char32_t, 128> HighHalf = {
@@ -20,38 +25,23 @@ constexpr std::array<char32_t, 128> HighHalf = {
     0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
-constexpr char32_t Replacement = 0xFFFD;
-
 }  // namespace
 
 std::optional<unsigned char> codePage437Byte(char32_t character) {
-  if (character < 0x80) return static_cast<unsigned char>(character);
-  for (std::size_t i = 0; i < HighHalf.size(); ++i)
-    if (HighHalf[i] == character) return static_cast<unsigned char>(0x80 + i);
-  return std::nullopt;
+  if (character < FirstHighByte) return static_cast<unsigned char>(character);
+  const auto high = std::find(HighHalf.begin(), HighHalf.end(), character);
+  if (high == HighHalf.end()) return std::nullopt;
+  return static_cast<unsigned char>(FirstHighByte + (high - HighHalf.begin()));
 }
 
-std::vector<char32_t> decodeUtf8(std::string_view text) {
-  std::vector<char32_t> characters;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-      characters.push_back(Replacement);
-      ++i;
-      continue;
-    }
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    bool ok = true;
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) ok = false;
-      c = c << 6 | (next & 0x3F);
-    }
-    characters.push_back(ok ? c : Replacement);
-    i += ok ? static_cast<std::size_t>(length) : 1;
-  }
-  return characters;
+char32_t codePage437Character(unsigned char byte) {
+  return byte < FirstHighByte ? byte : HighHalf[byte - FirstHighByte];
 }
 
-}  // namespace platform
+std::string utf8FromCodePage437(std::string_view text) {
+  std::string out;
+  for (char c : text) appendUtf8(out, codePage437Character(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace text
