@@ -72,11 +72,13 @@ const forecast::PortInfo& chosenPort(const std::optional<std::string>& portText,
 }
 
 std::string forecastOutput(const ForecastOptions& o, Environment& env) {
-  const forecast::Request request = requestOf(o, env);
+  forecast::Request request = requestOf(o, env);
   const bool pdf = o.format == "pdf" && !o.heights;
   const auto format = forecast::formatNamed(o.format);
   if (!pdf && (!format || (o.heights && *format == forecast::Format::Ics)))
     throw CommandError("--format " + o.format + " is not one of " + (o.heights ? "text, csv, json" : "text, csv, json, ics, pdf"));
+  // Heights as text or CSV are the samples alone: the days' sun and Moon are not worked out.
+  request.wantAlmanac = !o.heights || *format == forecast::Format::Json;
   // A port given by number needs only that number's records of the port indexes.
   const bool byNumber = o.port && !o.near && !o.port->empty() && o.port->find_first_not_of("0123456789") == std::string::npos;
   const DataSource data = openDataSource(o.data, env, byNumber ? PortFilter::numbered(*o.port) : PortFilter{});

@@ -49,6 +49,7 @@ struct Request {
   int stepMinutes = 10;      // heights only
   bool wantHeights = false;
   bool wantEvents = true;    // false: no high and low waters (events stays empty)
+  bool wantAlmanac = true;   // false: no sunrise, Moon and springs of each day (days stays empty)
 };
 
 struct TideEvent {
@@ -75,7 +76,7 @@ struct DayInfo {
 struct Forecast {
   PortInfo port;
   Request request;
-  std::vector<DayInfo> days;             // request.days entries, in order
+  std::vector<DayInfo> days;             // request.days entries, in order, when request.wantAlmanac
   std::vector<TideEvent> events;         // every high and low water of the period, in order
   std::vector<HeightSample> heights;     // when request.wantHeights: every stepMinutes from 00:00 of the first day
 };

@@ -118,8 +118,10 @@ Forecast makeForecast(const engine::ConstituentTable& constituents, const engine
   f.heights.reserve(p.heights.size());
   for (std::size_t k = 0; k < p.heights.size(); ++k)
     f.heights.push_back({begin + static_cast<UtcSeconds>(k) * request.stepMinutes * 60, p.heights[k]});
-  f.days.reserve(request.days);
-  for (int i = 0; i < request.days; ++i) f.days.push_back(dayInfo(harmonics, port, firstDay + i));
+  if (request.wantAlmanac) {
+    f.days.reserve(request.days);
+    for (int i = 0; i < request.days; ++i) f.days.push_back(dayInfo(harmonics, port, firstDay + i));
+  }
   return f;
 }
 

@@ -1,5 +1,7 @@
 // The text format: a heading, then aligned columns a person reads.
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "forecast/output_format.h"
 #include "forecast/time_format.h"
@@ -31,14 +33,26 @@ std::string heading(const Forecast& f) {
   return text;
 }
 
-// "2026-01-01  Thu  03:12" and, on the civil clock whose offset changes, " -07:00".
+// "2026-01-01  Thu  03:12" and, on the civil clock whose offset changes, " -07:00".  Put
+// together in place and appended at once: a century of heights is millions of rows.
 void appendTimeColumns(std::string& out, TableClock& clock, UtcSeconds time, const Forecast& f) {
   const ClockTime& t = clock.at(time);
-  out += clock.dateText();
-  out += "  ";
-  out += clock.weekday();
-  out += "  ";
-  appendHourMinute(out, t);
+  const std::string_view date = clock.dateText(), weekday = clock.weekday();
+  char columns[64];  // a date of at most 17 characters (a sign and ten digits of year) and 12 more
+  char* p = columns;
+  auto put = [&](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
+  auto putTwoDigits = [&](int value) {
+    *p++ = static_cast<char>('0' + value / 10 % 10);
+    *p++ = static_cast<char>('0' + value % 10);
+  };
+  put(date.substr(0, 17));
+  put("  ");
+  put(weekday);
+  put("  ");
+  putTwoDigits(t.hour);
+  *p++ = ':';
+  putTwoDigits(t.minute);
+  out.append(columns, p);
   if (f.request.clock == Clock::Local) {
     out += ' ';
     appendOffset(out, t.offsetMinutes);
@@ -52,10 +66,10 @@ std::string timeHeading(const Forecast& f) {
 // The height right-aligned in eight places, then its unit.
 void appendHeightColumn(std::string& out, double metres, const Forecast& f) {
   constexpr std::size_t HeightWidth = 8;
-  const std::size_t start = out.size();
-  appendHeight(out, metres, f.request);
-  const std::size_t width = out.size() - start;
-  if (width < HeightWidth) out.insert(start, HeightWidth - width, ' ');
+  std::string height;  // a few characters: held in the string itself, nothing allocated
+  appendHeight(height, metres, f.request);
+  if (height.size() < HeightWidth) out.append(HeightWidth - height.size(), ' ');
+  out += height;
   out += ' ';
   out += unitSymbol(f.request.units);
 }
