@@ -25,7 +25,7 @@ constexpr std::size_t StepsPerAnchor = 128;  // a multiple of Lanes
 static_assert(StepsPerAnchor % Lanes == 0);
 
 // Lanes doubles worked on together (GCC's vector extension: two SSE2 registers on baseline
-// x86-64, one AVX register where the compiler may use it).
+// x86-64, one AVX register in the grid sums' AVX2 versions).
 typedef double LaneVector __attribute__((vector_size(Lanes * sizeof(double))));
 
 // sum[0 .. Lanes - 1] += v, sum unaligned.
@@ -46,7 +46,7 @@ Phasor phasorAt(double angle) { return {std::cos(angle), std::sin(angle)}; }
 // Adds cosWeight x cos(angle_k) to cosSum[k] and, when WithSine, sinWeight x sin(angle_k) to
 // sinSum[k], where angle_k is the term's angle at first + step x k, k = 0 .. count - 1.
 template <bool WithSine>
-void addTerm(const CurveTerm& t, double first, double step, std::size_t count, double cosWeight, double* cosSum,
+[[gnu::always_inline]] inline void addTerm(const CurveTerm& t, double first, double step, std::size_t count, double cosWeight, double* cosSum,
              double sinWeight, double* sinSum) {
   auto angleAt = [&](std::size_t k) { return t.phase + t.speed * (first + step * static_cast<double>(k)); };
   std::array<Phasor, Lanes> laneOffset;  // the turns from a block's first sample to each lane's
@@ -110,12 +110,21 @@ CurvePoint curvePoint(const TideCurve& curve, double minute) {
   return p;
 }
 
-void curveHeights(const TideCurve& curve, double first, double step, std::size_t count, double* heights) {
+// The grid sums are the bulk of a long prediction: where the processor has AVX2 they run in
+// a version made for it (chosen when the program loads).  Without FMA: the same operations in
+// the same order, so the same results on every processor.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KORVANEL_GRID_SUM [[gnu::target_clones("avx2", "default")]]
+#else
+#define KORVANEL_GRID_SUM
+#endif
+
+KORVANEL_GRID_SUM void curveHeights(const TideCurve& curve, double first, double step, std::size_t count, double* heights) {
   std::fill(heights, heights + count, curve.meanLevel);
   for (const CurveTerm& t : curve.terms) addTerm<false>(t, first, step, count, t.amplitude, heights, 0, nullptr);
 }
 
-void curveDerivatives(const TideCurve& curve, double first, double step, std::size_t count, double* slope,
+KORVANEL_GRID_SUM void curveDerivatives(const TideCurve& curve, double first, double step, std::size_t count, double* slope,
                       double* curvature) {
   std::fill(slope, slope + count, 0.0);
   std::fill(curvature, curvature + count, 0.0);

@@ -87,8 +87,10 @@ std::string almanacLine(const DayInfo& day, const Forecast& f) {
   return text + "\n";
 }
 
-std::string tideTable(const Forecast& f) {
-  std::string text = timeHeading(f) + "  Tide  Height\n";
+// The tables are appended to the heading, not joined to it afterwards: a century of heights
+// would be copied whole once more.
+void appendTideTable(std::string& text, const Forecast& f) {
+  text += timeHeading(f) + "  Tide  Height\n";
   std::size_t d = 0;
   TableClock clock(f);
   for (const TideEvent& e : f.events) {
@@ -100,12 +102,11 @@ std::string tideTable(const Forecast& f) {
     text += '\n';
   }
   for (; d < f.days.size(); ++d) text += almanacLine(f.days[d], f);
-  return text;
 }
 
-std::string heightTable(const Forecast& f) {
+void appendHeightTable(std::string& text, const Forecast& f) {
   constexpr std::size_t RowBytes = 40;
-  std::string text = timeHeading(f) + "    Height\n";
+  text += timeHeading(f) + "    Height\n";
   text.reserve(text.size() + f.heights.size() * RowBytes);
   TableClock clock(f);
   for (const HeightSample& s : f.heights) {
@@ -114,11 +115,17 @@ std::string heightTable(const Forecast& f) {
     appendHeightColumn(text, s.height, f);
     text += '\n';
   }
-  return text;
 }
 
 }  // namespace
 
-std::string textFormat(const Forecast& f) { return heading(f) + (f.request.wantHeights ? heightTable(f) : tideTable(f)); }
+std::string textFormat(const Forecast& f) {
+  std::string text = heading(f);
+  if (f.request.wantHeights)
+    appendHeightTable(text, f);
+  else
+    appendTideTable(text, f);
+  return text;
+}
 
 }  // namespace forecast
