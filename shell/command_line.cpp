@@ -72,7 +72,9 @@ const char* optionsHelpText() {
          "  --printer lp          each printout goes to the system's print spooler through lp\n"
          "  --printer lp:QUEUE    the same, to the print queue QUEUE\n"
          "  --version             the program's version\n"
-         "  --help                this text\n";
+         "  --help                this text\n"
+         "Folders for SNAP, --screen-dump and --screenshot are created when missing.  In the\n"
+         "window, F11 or Alt+Enter switches to full screen and back.\n";
 }
 
 const char* versionText() { return "korvanel 1.1"; }
