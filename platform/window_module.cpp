@@ -1,10 +1,9 @@
 // Loads the window frontend from its module, so that SDL and the libraries it pulls in load
 // only when a window is to open.
-#include <dlfcn.h>
-
 #include <iostream>
 #include <string>
 
+#include "modules/module_entry.h"
 #include "platform/frontends.h"
 
 namespace platform {
@@ -27,19 +26,9 @@ class MissingWindow : public Frontend {
 
 std::unique_ptr<Frontend> makeWindowFrontend(const std::filesystem::path& programFolder) {
   std::string reasons;
-  // Beside the binary (a build tree), then where an installation puts it.
-  for (const std::filesystem::path& file :
-       {programFolder / ModuleName, programFolder / KORVANEL_INSTALLED_MODULES / ModuleName}) {
-    // The module stays loaded for the rest of the run: its code is the frontend's.
-    void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-      reasons += std::string(reasons.empty() ? "" : "; ") + ::dlerror();
-      continue;
-    }
-    if (auto factory = reinterpret_cast<WindowFrontendFactory>(::dlsym(module, WindowFrontendEntry)))
-      return std::unique_ptr<Frontend>(factory());
-    reasons += std::string(reasons.empty() ? "" : "; ") + file.string() + " is not the window module";
-  }
+  // The module stays loaded for the rest of the run: its code is the frontend's.
+  if (void* entry = modules::moduleEntry(programFolder, ModuleName, WindowFrontendEntry, reasons))
+    return std::unique_ptr<Frontend>(reinterpret_cast<WindowFrontendFactory>(entry)());
   std::cerr << "korvanel: the window cannot be shown: " << reasons << "\n";
   return std::make_unique<MissingWindow>();
 }
