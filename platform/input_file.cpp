@@ -22,10 +22,14 @@ std::string InputFile::readBytes(std::size_t count) {
   return s;
 }
 
+// Straight from the bytes, without a string between: a harmonic file is read as tens of
+// thousands of these to reach one port's record.
 double InputFile::readDouble() {
-  const std::string raw = readBytes(8);
+  constexpr std::size_t Bytes = 8;
+  if (Bytes > bytes_.size() - pos_) throw pastEnd();
   std::uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = bits << 8 | static_cast<unsigned char>(raw[static_cast<std::size_t>(i)]);
+  for (std::size_t i = Bytes; i-- > 0;) bits = bits << 8 | bytes_[pos_ + i];
+  pos_ += Bytes;
   return std::bit_cast<double>(bits);
 }
 
