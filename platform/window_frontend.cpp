@@ -41,6 +41,7 @@ class WindowFrontend : public Frontend {
  public:
   ~WindowFrontend() override {
     if (audio_) SDL_CloseAudioDevice(audio_);
+    if (enlarged_) SDL_DestroyTexture(enlarged_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -89,7 +90,7 @@ class WindowFrontend : public Frontend {
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    drawPicture();
     if (cursor) drawCursor(console);
     SDL_RenderPresent(renderer_);
     cursorDrawn_ = cursor;
@@ -150,6 +151,36 @@ class WindowFrontend : public Frontend {
     if (audio_) SDL_PauseAudioDevice(audio_, 0);
   }
 
+  // At a whole scale the picture is copied pixel for pixel.  Between whole scales it is first
+  // enlarged by the whole scale below, pixel for pixel, then smoothed to the window's size:
+  // sharp, without the uneven rows and columns of pixels copied to a size they do not divide.
+  void drawPicture() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const double fit = std::min(static_cast<double>(w) / ScreenWidth, static_cast<double>(h) / ScreenHeight);
+    const int whole = std::max(1, static_cast<int>(fit));
+    if (fit == whole || !enlargedTo(whole)) {
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      return;
+    }
+    SDL_SetRenderTarget(renderer_, enlarged_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, enlarged_, nullptr, nullptr);
+  }
+
+  // The picture enlarged `whole` times, made when first needed; false when the renderer has
+  // no such textures.
+  bool enlargedTo(int whole) {
+    if (enlarged_ && enlargedScale_ == whole) return true;
+    if (enlarged_) SDL_DestroyTexture(enlarged_);
+    enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, ScreenWidth * whole,
+                                  ScreenHeight * whole);
+    enlargedScale_ = whole;
+    if (enlarged_) SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+    return enlarged_ != nullptr;
+  }
+
   static bool cursorShown(const Console& console) {
     return console.lineInputActive() && SDL_GetTicks() / CursorBlinkMs % 2 == 0;
   }
@@ -199,6 +230,8 @@ class WindowFrontend : public Frontend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* enlarged_ = nullptr;
+  int enlargedScale_ = 0;
   SDL_AudioDeviceID audio_ = 0;
   bool exposed_ = false;
   bool cursorDrawn_ = false;
