@@ -21,11 +21,6 @@ constexpr std::size_t PortsColumns = 11;
 // current selection, 38 characters; a country, 20.
 constexpr std::size_t LongestPortName = 38, LongestCountryName = 20;
 
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 TEST(WorldDataSet, EveryDirectoryLoadsCompletelyAndAgreesWithItsPortList) {
   const auto directories = dataDirectories();
   ASSERT_FALSE(directories.empty());
@@ -164,7 +159,8 @@ TEST(WorldDataSet, TheSourcesKnownFaultsAreMended) {
       {"christmas-170a-kir-uhslc_rq", "Christmas", "Christmas Island"},  // the Indian Ocean's, under Kiribati
       {"9759938", "Mona Island", "Puerto Rico"},                // under the Dominican Republic
       {"macau-338a-prt-uhslc_rq", "Macau", "Macau"},            // under Portugal
-      {"luderitz-702-zaf-uhslc_fd", "Luderitz", "Namibia"},     // under South Africa
+      {"luderitz-702-zaf-uhslc_fd", "L\u00fcderitz", "Namibia"},  // under South Africa
+      {"belem_uscgs-229a-bra-uhslc_rq", "Bel\u00e9m", "Brazil"},
       {"ueckermnde-9690088-deu-wsv", "Ueckerm\u00fcnde", "Germany"},
       {"grosseweserbrcke-4910050-deu-wsv", "Gro\u00dfe Weserbr\u00fccke", "Germany"},
       {"ltkiel-9610050-deu-wsv", "LT Kiel", "Germany"},
@@ -179,6 +175,25 @@ TEST(WorldDataSet, TheSourcesKnownFaultsAreMended) {
   for (const char* copy : {"charlotte_amalie-255a-usa-uhslc_rq", "sanfrancisco_fort_point-9414920-usa-da_sat",
                            "eastport_maine-8410140-usa-da_sat"})
     EXPECT_FALSE(byStation.count(copy)) << copy << " repeats a NOAA station";
+}
+
+// The default set is for the coasts people sail: the Great Lakes gauges measure lake levels with
+// no tide and stay in CANADA, and the spread over the coasts reaches into the Arctic only a little.
+TEST(WorldDataSet, TheDefaultSetLeavesTheGreatLakesAndMostOfTheArcticToTheirRegions) {
+  constexpr double ArcticCircle = 66.5;
+  constexpr int MostArcticPorts = 10;  // of 400: the harbours of the list (Tromsø, Bodø, Nome) and a few more
+  int lakes = 0, arctic = 0;
+  for (const auto& row : readCsv(dataFolder() / "PORTS.TXT")) {
+    if (row[0] == "number") continue;
+    const double latitude = std::stod(row[3]), longitude = std::stod(row[4]);
+    if (latitude > 41 && latitude < 49.5 && longitude > -93 && longitude < -75.5) {
+      ++lakes;
+      EXPECT_EQ(row.back(), "CANADA") << row[1];
+    }
+    if (row.back() == "TIDEDATA" && std::fabs(latitude) >= ArcticCircle) ++arctic;
+  }
+  EXPECT_GE(lakes, 20) << "the Great Lakes gauges are in the world index";
+  EXPECT_LE(arctic, MostArcticPorts);
 }
 
 }  // namespace

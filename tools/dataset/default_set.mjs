@@ -20,7 +20,21 @@ const TERRITORIES = new Set(["GF", "GP", "MQ", "NC", "PF", "RE", "YT", "TF", "WF
   "CC", "CX", "NF", "HM", "AW", "CW", "SX", "BQ", "HK", "MO", "CK", "NU", "TK"]);
 const normal = normalName;
 
-export function chooseDefaultSet(ports, { maxPorts, maxCountries, here, report }) {
+// The Great Lakes and the St. Lawrence above its tidal reach: their gauges measure lake levels
+// with no tide worth predicting, so they stay in their regional directory only.
+const GREAT_LAKES = { south: 41, north: 49.5, west: -93, east: -75.5 };
+const inGreatLakes = (s) => s.latitude > GREAT_LAKES.south && s.latitude < GREAT_LAKES.north &&
+  s.longitude > GREAT_LAKES.west && s.longitude < GREAT_LAKES.east;
+// The spread weighs a port by its distance from those chosen; the polar coasts, where few sail
+// and gauges lie far apart, count less and less from POLAR_FROM to POLAR_FULL degrees.
+const POLAR_FROM = 60, POLAR_FULL = 72, POLAR_WEIGHT = 0.25;
+const polarWeight = (latitude) => {
+  const share = Math.min(Math.max((Math.abs(latitude) - POLAR_FROM) / (POLAR_FULL - POLAR_FROM), 0), 1);
+  return 1 - (1 - POLAR_WEIGHT) * share;
+};
+
+export function chooseDefaultSet(allPorts, { maxPorts, maxCountries, here, report }) {
+  const ports = allPorts.filter((p) => !inGreatLakes(p.s));
   const majors = fs.readFileSync(path.join(here, "major_ports.csv"), "utf8").split(/\r?\n/)
     .filter((l) => l && !l.startsWith("#")).map((l) => { const [name, lat, lon] = l.split(","); return { name, latitude: Number(lat), longitude: Number(lon) }; });
   const required = ports.filter((p) => REQUIRED.includes(p.s.id));
@@ -51,16 +65,19 @@ export function chooseDefaultSet(ports, { maxPorts, maxCountries, here, report }
     report.defaultSet.push(`${m.name}: ${p.name} (${p.s.id}, ${km.toFixed(1)} km)`);
   }
   if (chosen.size > maxPorts) throw new Error(`the main harbours alone are ${chosen.size} ports`);
+  report.defaultSet.push(`Great Lakes gauges (lake levels, no tide) left to their region: ${allPorts.length - ports.length}`);
 
   // Spread: each next port the one farthest from those chosen (weighted by its analysis's score),
   // from the countries already in the set once it has as many countries as a directory holds.
+  const named = chosen.size;
   const rest = ports.filter((p) => !chosen.has(p));
   const nearest = rest.map((p) => Math.min(...[...chosen].map((c) => distanceKm(c.s, p.s))));
   while (chosen.size < maxPorts && rest.length) {
     let best = -1, value = -1;
     for (let i = 0; i < rest.length; i++) {
       if (countries.size >= maxCountries && !countries.has(rest[i].country.code)) continue;
-      const v = Math.min(nearest[i], SPREAD_CAP_KM) * (0.5 + (rest[i].s.quality?.score ?? 50) / 100);
+      const v = Math.min(nearest[i], SPREAD_CAP_KM) * (0.5 + (rest[i].s.quality?.score ?? 50) / 100) *
+        polarWeight(rest[i].s.latitude);
       if (v > value) { value = v; best = i; }
     }
     if (best < 0) break;
@@ -70,5 +87,8 @@ export function chooseDefaultSet(ports, { maxPorts, maxCountries, here, report }
     countries.add(p.country.code);
     for (let i = 0; i < rest.length; i++) nearest[i] = Math.min(nearest[i], distanceKm(p.s, rest[i].s));
   }
+  const polar = [...chosen].filter((p) => Math.abs(p.s.latitude) >= POLAR_FROM).length;
+  report.defaultSet.push(`Spread over the coasts: ${chosen.size - named} ports after the ${named} above, ` +
+    `weighed down beyond ${POLAR_FROM} degrees of latitude (${polar} ports of the set lie there)`);
   return [...chosen];
 }
