@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "commands/command_error.h"
+#include "engine/calendar.h"
 #include "forecast/make_forecast.h"
 #include "forecast/time_format.h"
 
@@ -15,22 +16,6 @@ namespace {
 constexpr double EarthRadiusKm = 6371.0;
 constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
 
-bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysInMonth(int y, int m) {
-  static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && leapYear(y) ? 29 : days[m - 1];
-}
-
-bool digits(const std::string& text, std::size_t from, std::size_t count, int& value) {
-  value = 0;
-  for (std::size_t i = from; i < from + count; ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    value = value * 10 + (text[i] - '0');
-  }
-  return true;
-}
-
 bool parseNumber(const std::string& text, double& value) {
   const char* end = text.data() + text.size();
   const auto r = std::from_chars(text.data(), end, value);
@@ -40,11 +25,9 @@ bool parseNumber(const std::string& text, double& value) {
 }  // namespace
 
 forecast::CivilDate parseDate(const std::string& text, const std::string& option) {
-  forecast::CivilDate d;
-  const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' && digits(text, 0, 4, d.year) &&
-                      digits(text, 5, 2, d.month) && digits(text, 8, 2, d.day);
-  if (!shaped || d.month < 1 || d.month > 12 || d.day < 1 || d.day > daysInMonth(d.year, d.month))
-    throw CommandError(option + " needs a date YYYY-MM-DD, not \"" + text + "\"");
+  const auto date = engine::parseIsoDate(text);
+  if (!date) throw CommandError(option + " needs a date YYYY-MM-DD, not \"" + text + "\"");
+  const forecast::CivilDate d{date->year, date->month, date->day};
   if (d.year < FirstYear || d.year > LastYear)
     throw CommandError(option + " " + text + " is outside the years " + std::to_string(FirstYear) + " to " +
                        std::to_string(LastYear));

@@ -53,4 +53,25 @@ double leapYearFlag(double year) {
   return leap ? 1 : 0;
 }
 
+int daysInMonth(int year, int month) {
+  static constexpr int Lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && leapYearFlag(year) == 1 ? 29 : Lengths[month - 1];
+}
+
+std::optional<WholeDate> parseIsoDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  bool digits = true;
+  const auto number = [&](std::size_t at, std::size_t length) {
+    int value = 0;
+    for (std::size_t i = at; i < at + length; ++i) {
+      digits = digits && text[i] >= '0' && text[i] <= '9';
+      value = value * 10 + (text[i] - '0');
+    }
+    return value;
+  };
+  const WholeDate d{number(0, 4), number(5, 2), number(8, 2)};
+  if (!digits || d.month < 1 || d.month > 12 || d.day < 1 || d.day > daysInMonth(d.year, d.month)) return std::nullopt;
+  return d;
+}
+
 }  // namespace engine

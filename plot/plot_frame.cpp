@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "plot/plot_colours.h"
+#include "engine/calendar.h"
 #include "forecast/time_format.h"
 #include "plot/plot_text.h"
 
@@ -205,7 +206,7 @@ void drawTimeAxis(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast&
       showTextAt(cr, centre, dateRow, std::to_string(day.date.day), 0.5);
     if (!fullDates && (day.date.day == 1 || &day == &f.days.front())) {
       // "April 2026" where the month has room, "Apr" where it has less, nothing in a sliver.
-      const double room = std::min((daysInMonth(day.date.year, day.date.month) - day.date.day + 1) * dayWidth,
+      const double room = std::min((engine::daysInMonth(day.date.year, day.date.month) - day.date.day + 1) * dayWidth,
                                    frame.width - x) - frame.font * 0.5;
       std::string month = monthText(day.date.year, day.date.month);
       if (textWidth(cr, month) > room) month = month.substr(0, 3);

@@ -9,8 +9,6 @@ namespace {
 constexpr const char* MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                       "July",    "August",   "September", "October", "November", "December"};
 
-bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 }  // namespace
 
 double plotHeight(double metres, const forecast::Request& request) { return forecast::shownHeight(metres, request); }
@@ -32,9 +30,5 @@ std::string datumText(const forecast::PortInfo& port) {
   return port.datum.empty() ? "chart datum" : "chart datum " + port.datum;
 }
 
-int daysInMonth(int year, int month) {
-  constexpr int Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && leapYear(year) ? 29 : Lengths[month - 1];
-}
 
 }  // namespace plot

@@ -20,6 +20,5 @@ std::string dayText(const forecast::CivilDate& d, bool withYear);
 std::string monthText(int year, int month);
 // "chart datum LAT", or "chart datum" when the data set does not name it.
 std::string datumText(const forecast::PortInfo& port);
-int daysInMonth(int year, int month);
 
 }  // namespace plot

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/calendar.h"
+
 namespace shell {
 
 namespace fs = std::filesystem;
@@ -17,31 +19,11 @@ namespace {
 // No key script comes near this; a bigger file is a mistake (a disc image, /dev/zero).
 constexpr std::size_t KeyScriptLimit = 16 * 1024 * 1024;
 
-bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-  constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && leapYear(year) ? 29 : Days[month - 1];
-}
-
 // Exactly YYYY-MM-DD in digits, a date the calendar has.
 platform::SystemDate parseDate(const std::string& text) {
-  const auto bad = [&](const std::string& why) {
-    return CommandLineError("--today needs a date YYYY-MM-DD (year 0000..9999), not \"" + text + "\"" + why);
-  };
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') throw bad("");
-  auto number = [&](std::size_t at, std::size_t length) {
-    int value = 0;
-    for (std::size_t i = at; i < at + length; ++i) {
-      if (!std::isdigit(static_cast<unsigned char>(text[i]))) throw bad("");
-      value = value * 10 + (text[i] - '0');
-    }
-    return value;
-  };
-  const int y = number(0, 4), m = number(5, 2), d = number(8, 2);
-  if (m < 1 || m > 12) throw bad(": no such month");
-  if (d < 1 || d > daysInMonth(y, m)) throw bad(": no such day in that month");
-  return platform::SystemDate{m, d, y};
+  const auto d = engine::parseIsoDate(text);
+  if (!d) throw CommandLineError("--today needs a date YYYY-MM-DD (year 0000..9999) the calendar has, not \"" + text + "\"");
+  return platform::SystemDate{d->month, d->day, d->year};
 }
 
 std::string hostError(const fs::path& file, int error) { return file.string() + ": " + std::strerror(error); }
