@@ -10,7 +10,9 @@ namespace {
 
 constexpr double GridStep = 20;             // minutes
 constexpr std::size_t IntervalsAtOnce = 4096;
-constexpr int BisectionSteps = 40;          // on the cubic: far below a second
+// On the cubic, to a 65,000th of the grid step (a fiftieth of a second): the cubic itself stands
+// further than that from the curve, and Newton's method on the curve does the rest.
+constexpr int BisectionSteps = 16;
 constexpr int NewtonSteps = 4;
 constexpr double Converged = 1e-3;          // minutes: the next step would move it a million times less
 constexpr double SamePoint = 1.0 / 60;      // minutes: two refined roots this close are one
