@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -61,19 +62,34 @@ std::optional<double> draughtOf(const GraphOptions& o) {
   return draught;
 }
 
-// The whole file or nothing: written beside the target, then renamed over it.
+// The whole file or nothing: written beside the target, then renamed over it.  A symbolic link
+// is written through, to the file it names; a device or a pipe (/dev/stdout, a FIFO) is written
+// to directly, never replaced by a file of the same name.
 template <typename Write>
-void writeWhole(const std::string& target, Write write) {
+void writeWhole(const std::string& name, Write write) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(name, ec);
+  if (std::filesystem::is_directory(status)) throw CommandError("cannot write " + name + ": it is a directory");
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    try {
+      write(name);
+    } catch (const std::exception& e) {
+      throw CommandError(std::string("cannot write ") + name + ": " + e.what());
+    }
+    return;
+  }
+  const std::filesystem::path resolved = std::filesystem::exists(status) ? std::filesystem::canonical(name, ec) : "";
+  const std::string target = ec || resolved.empty() ? name : resolved.string();
   const std::string temporary = target + ".part" + std::to_string(::getpid());
   try {
     write(temporary);
   } catch (const std::exception& e) {
     std::remove(temporary.c_str());
-    throw CommandError(std::string("cannot write ") + target + ": " + e.what());
+    throw CommandError(std::string("cannot write ") + name + ": " + e.what());
   }
   if (std::rename(temporary.c_str(), target.c_str()) != 0) {
     std::remove(temporary.c_str());
-    throw CommandError("cannot write " + target);
+    throw CommandError("cannot write " + name);
   }
 }
 

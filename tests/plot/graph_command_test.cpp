@@ -2,8 +2,14 @@
 // screenshot, the plot's labels are the tides command's events, bad input is refused cleanly.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "command_run.h"
 #include "svg_texts.h"
@@ -106,6 +112,34 @@ TEST(GraphCommand, EveryFormatBySizeAndName) {
   EXPECT_EQ(static_cast<unsigned char>(png[18]) * 256 + static_cast<unsigned char>(png[19]), 390);
   ASSERT_EQ(run.exec("graph --port 0307 --from 2026-04-15 --method faithful --out a4.PDF --size 842x595"), 0);
   EXPECT_EQ(run.file("a4.PDF").substr(0, 5), "%PDF-");
+}
+
+// A FIFO (or a device such as /dev/stdout) is written to, not replaced by a file of its name;
+// a symbolic link is written through to the file it names.
+TEST(GraphCommand, APipeOrALinkIsWrittenThroughNotReplaced) {
+  CommandRun run;
+  ASSERT_EQ(::mkfifo(run.path("pipe.png").c_str(), 0600), 0);
+  // Held open for reading so that the program's open does not wait; the picture fits the pipe.
+  const int reader = ::open(run.path("pipe.png").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(run.exec("graph --port 0307 --from 2026-04-15 --screen pipe.png"), 0) << run.file("err.txt");
+  std::string bytes(65536, '\0');
+  const ssize_t got = ::read(reader, bytes.data(), bytes.size());
+  ::close(reader);
+  EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(run.path("pipe.png"))));
+  ASSERT_GT(got, 24);
+  EXPECT_EQ(bytes.substr(1, 3), "PNG");
+
+  std::filesystem::create_directory(run.path("real"));
+  std::ofstream(run.path("real/plot.svg")) << "old";
+  std::filesystem::create_symlink("real/plot.svg", run.path("link.svg"));
+  ASSERT_EQ(run.exec("graph --port 0307 --from 2026-04-15 --out link.svg"), 0) << run.file("err.txt");
+  EXPECT_TRUE(std::filesystem::is_symlink(run.path("link.svg")));
+  EXPECT_NE(run.file("real/plot.svg").find("<svg"), std::string::npos);
+
+  std::filesystem::create_directory(run.path("folder.svg"));
+  EXPECT_EQ(run.exec("graph --port 0307 --from 2026-04-15 --out folder.svg"), 2);
+  EXPECT_TRUE(std::filesystem::is_empty(run.path("folder.svg")));
 }
 
 TEST(GraphCommand, BadInputIsOneLineAndNoFile) {
