@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "commands/command_error.h"
+#include "engine/hundreds_code.h"
 #include "platform/name_case.h"
 #include "portdata/constituent_file.h"
 #include "portdata/country_file.h"
@@ -79,14 +80,6 @@ std::string dosErrorText(const platform::DosError& e) {
   throw CommandError("the data file " + portdata::dataFilePath(directory, fileName) + " " + dosErrorText(e));
 }
 
-// Signed degrees x 100 + minutes, as the harmonic file holds positions, to decimal degrees.
-double decimalDegrees(double degreesAndMinutes) {
-  const double magnitude = std::fabs(degreesAndMinutes);
-  const double whole = std::floor(magnitude / 100);
-  const double degrees = whole + (magnitude - whole * 100) / 60;
-  return degreesAndMinutes < 0 ? -degrees : degrees;
-}
-
 // A directory without a port index: numbers and names from PD.DAT, countries from CC.DAT,
 // positions and zones from the headers of HC.DAT, read once in order.
 std::vector<forecast::PortInfo> portsFromDataFiles(const platform::DosFileSystem& files, const std::string& directory) {
@@ -119,8 +112,8 @@ std::vector<forecast::PortInfo> portsFromDataFiles(const platform::DosFileSystem
     p.number = trimmed(list.numbers[i]);
     p.name = text::utf8FromCodePage437(trimmed(list.names[i]));
     p.country = text::utf8FromCodePage437(portdata::countryName(countries, header.countryCode));
-    p.latitude = decimalDegrees(header.latitude);
-    p.longitude = decimalDegrees(header.longitude);
+    p.latitude = engine::decimalDegrees(header.latitude);
+    p.longitude = engine::decimalDegrees(header.longitude);
     if (!portdata::zoneMinutesEast(std::lround(header.timeZone), p.zoneMinutesEast))
       throw CommandError("the data file " + portdata::dataFilePath(directory, portdata::HarmonicFileName) +
                          " gives port " + p.number + " an impossible zone");

@@ -4,19 +4,9 @@
 
 #include "engine/calendar.h"
 #include "engine/floor_mod.h"
+#include "engine/hundreds_code.h"
 
 namespace engine {
-
-namespace {
-
-// Signed hours x 100 + minutes as hours: -530 is -5.5.
-double zoneHours(double timeZone) {
-  const double magnitude = std::fabs(timeZone);
-  const double hours = std::floor(magnitude / 100) + std::fmod(magnitude, 100) / 60;
-  return timeZone < 0 ? -hours : hours;
-}
-
-}  // namespace
 
 std::optional<double> sunEventTime(double n, double longitude, double latitude, double evening, double zenith,
                                    double timeZone) {

@@ -7,6 +7,7 @@
 #include "engine/astronomy.h"
 #include "engine/calendar.h"
 #include "engine/harmonic_terms.h"
+#include "engine/hundreds_code.h"
 #include "engine/period_prediction.h"
 #include "engine/springs_note.h"
 #include "engine/sun_times.h"
@@ -38,28 +39,13 @@ void checkRequest(const Request& r) {
     throw std::invalid_argument("no such date");
 }
 
-// The engine's signed degrees x 100 + minutes.
-double degreesAndMinutes(double degrees) {
-  const double magnitude = std::fabs(degrees);
-  const double whole = std::floor(magnitude);
-  const double value = whole * 100 + (magnitude - whole) * 60;
-  return degrees < 0 ? -value : value;
-}
-
-// The engine's zone: hours x 100 + minutes to add to zone time for UT.
-double zoneCode(int zoneMinutesEast) {
-  const int west = std::abs(zoneMinutesEast);
-  const double value = west / 60 * 100 + west % 60;
-  return zoneMinutesEast > 0 ? -value : value;
-}
-
 // Sunrise, sunset and twilight of one day, in the sun-time code's zone hours of that day.
 void addSunTimes(const PortInfo& port, double dayNumber, const CivilDate& date, UtcSeconds zoneMidnight,
                  DayInfo& day) {
   const double leap = engine::leapYearFlag(date.year);
   const double dayOfYear = engine::dayOfYear(date.day, date.month, leap);
-  const double latitude = degreesAndMinutes(port.latitude), longitude = degreesAndMinutes(port.longitude);
-  const double zone = zoneCode(port.zoneMinutesEast);
+  const double latitude = engine::degreesAndMinutes(port.latitude), longitude = engine::degreesAndMinutes(port.longitude);
+  const double zone = engine::zoneCode(port.zoneMinutesEast);
   engine::SunTimes sun;
   if (!engine::computeSunTimes(dayNumber, dayOfYear, leap, latitude, longitude, zone, sun)) return;
   auto at = [&](double evening, double zenith) -> std::optional<UtcSeconds> {

@@ -52,14 +52,6 @@ class Builder : public ::testing::Test {
   }
 };
 
-TEST_F(Builder, PositionsAndZonesUseTheProgramsUnits) {
-  EXPECT_NEAR(degreesAndMinutes(-122.5), -12230, 1e-9);
-  EXPECT_NEAR(degreesAndMinutes(37.80630555), 3748.378333, 1e-4);
-  struct Case { double utcOffsetMinutes, zone; };
-  for (const Case c : {Case{0, 0}, Case{60, -100}, Case{-300, 500}, Case{600, -1000}, Case{330, -530}, Case{-210, 330}})
-    EXPECT_EQ(zoneCode(c.utcOffsetMinutes), c.zone) << c.utcOffsetMinutes;
-}
-
 TEST(CodePage437, NamesKeepTheLettersTheCodePageHasAndLoseOnlyTheMarksItLacks) {
   struct Case { const char* utf8; const char* cp437; };
   const Case cases[] = {

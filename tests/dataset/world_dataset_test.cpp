@@ -8,6 +8,7 @@
 #include <set>
 
 #include "bundled_dataset.h"
+#include "engine/hundreds_code.h"
 #include "tools/dataset/code_page_437.h"
 #include "tools/dataset/dataset_writer.h"
 #include "tools/dataset/port_conversion.h"
@@ -81,8 +82,8 @@ TEST(WorldDataSet, EveryDirectoryLoadsCompletelyAndAgreesWithItsPortList) {
       ASSERT_EQ(p.status, portdata::HarmonicRecordStatus::Complete) << i;
       EXPECT_TRUE(countryCodes.count(static_cast<int>(p.details.countryCode))) << rows[i][1];
       EXPECT_GT(p.harmonics.heightAmplitude[52], 0) << rows[i][1];
-      EXPECT_NEAR(p.details.latitude, dataset::degreesAndMinutes(std::stod(rows[i][3])), 0.01) << rows[i][1];
-      EXPECT_NEAR(p.details.longitude, dataset::degreesAndMinutes(std::stod(rows[i][4])), 0.01) << rows[i][1];
+      EXPECT_NEAR(p.details.latitude, engine::degreesAndMinutes(std::stod(rows[i][3])), 0.01) << rows[i][1];
+      EXPECT_NEAR(p.details.longitude, engine::degreesAndMinutes(std::stod(rows[i][4])), 0.01) << rows[i][1];
       EXPECT_EQ(p.details.timeZone, std::stod(rows[i][5])) << rows[i][1];
     }
   }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/calendar.h"
+#include "engine/hundreds_code.h"
 #include "engine/run_engine.h"
 #include "platform/dos_file_system.h"
 #include "portdata/constituent_file.h"
@@ -71,7 +72,7 @@ double minuteOf(const std::string& iso) {
 // One-day predictions, as a user makes them, from the day before each month to the day after it.
 std::vector<Extreme> programExtremes(const engine::ConstituentTable& table, const engine::HarmonicSet& harmonics,
                                      double zoneCode) {
-  const double zoneMinutes = std::trunc(zoneCode / 100) * 60 + std::fmod(zoneCode, 100);
+  const double zoneMinutes = engine::zoneHours(zoneCode) * 60;
   std::vector<Extreme> out;
   engine::PredictionResults results;
   for (const auto& [day, month] : {std::pair{28, 2}, std::pair{31, 8}}) {

@@ -9,6 +9,7 @@
 #include "engine/constituent_codes.h"
 #include "engine/floor_mod.h"
 #include "engine/harmonic_terms.h"
+#include "engine/hundreds_code.h"
 
 namespace dataset {
 
@@ -33,20 +34,6 @@ Argument argumentAt(const std::string& doodsonCode, const std::string& nodalCode
 std::string who(const SourceStation& s) { return s.source + " station " + s.sourceId + " (" + s.name + ")"; }
 
 }  // namespace
-
-double degreesAndMinutes(double decimalDegrees) {
-  const double magnitude = std::fabs(decimalDegrees);
-  const double whole = std::floor(magnitude);
-  const double value = whole * 100 + (magnitude - whole) * 60;
-  return decimalDegrees < 0 ? -value : value;
-}
-
-double zoneCode(double utcOffsetMinutes) {
-  const double minutes = -utcOffsetMinutes;
-  const double magnitude = std::fabs(minutes);
-  const double value = std::floor(magnitude / 60) * 100 + std::fmod(magnitude, 60);
-  return minutes < 0 ? -value : value;
-}
 
 ConvertedPort convertStation(const SourceStation& station, const ConversionContext& context) {
   if (!(station.latitude >= -90 && station.latitude <= 90) || !(station.longitude >= -180 && station.longitude <= 180))
@@ -93,9 +80,9 @@ ConvertedPort convertStation(const SourceStation& station, const ConversionConte
 
   auto& pc = port.constants;
   pc.countryCode = station.countryCode;
-  pc.latitude = degreesAndMinutes(station.latitude);
-  pc.longitude = degreesAndMinutes(station.longitude);
-  pc.timeZone = zoneCode(station.utcOffsetMinutes);
+  pc.latitude = engine::degreesAndMinutes(station.latitude);
+  pc.longitude = engine::degreesAndMinutes(station.longitude);
+  pc.timeZone = engine::zoneCode(station.utcOffsetMinutes);
   pc.heightMeanLevelMm = station.meanSeaLevel * 1000;
   pc.eventMeanLevelMm = pc.heightMeanLevelMm;
   for (const auto& [position, z] : lines) {

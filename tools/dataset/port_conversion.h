@@ -40,11 +40,6 @@ struct ConversionContext {
   double referenceDayNumber;
 };
 
-// Signed degrees x 100 + minutes, unrounded: -122.5 gives -12230.
-double degreesAndMinutes(double decimalDegrees);
-// Hours x 100 + minutes of the amount to add to local time for UT: UT+5:30 gives -530.
-double zoneCode(double utcOffsetMinutes);
-
 ConvertedPort convertStation(const SourceStation& station, const ConversionContext& context);
 
 }  // namespace dataset
