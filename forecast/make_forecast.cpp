@@ -39,15 +39,18 @@ void checkRequest(const Request& r) {
     throw std::invalid_argument("no such date");
 }
 
-// Sunrise, sunset and twilight of one day, in the sun-time code's zone hours of that day.
-void addSunTimes(const PortInfo& port, double dayNumber, const CivilDate& date, UtcSeconds zoneMidnight,
+// Sunrise, sunset and twilight of one day, in the sun-time code's zone hours of that day.  The
+// screens give none beyond 65 degrees of latitude or outside 1900-2099, and faithful keeps that;
+// precise gives them wherever the Sun rises and sets, as the formula holds there too.
+void addSunTimes(const PortInfo& port, Method method, double dayNumber, const CivilDate& date, UtcSeconds zoneMidnight,
                  DayInfo& day) {
   const double leap = engine::leapYearFlag(date.year);
   const double dayOfYear = engine::dayOfYear(date.day, date.month, leap);
   const double latitude = engine::degreesAndMinutes(port.latitude), longitude = engine::degreesAndMinutes(port.longitude);
   const double zone = engine::zoneCode(port.zoneMinutesEast);
   engine::SunTimes sun;
-  if (!engine::computeSunTimes(dayNumber, dayOfYear, leap, latitude, longitude, zone, sun)) return;
+  if (method == Method::Faithful && !engine::computeSunTimes(dayNumber, dayOfYear, leap, latitude, longitude, zone, sun))
+    return;
   auto at = [&](double evening, double zenith) -> std::optional<UtcSeconds> {
     const auto hours = engine::sunEventTime(dayOfYear, longitude, latitude, evening, zenith, zone);
     if (!hours) return std::nullopt;
@@ -59,7 +62,7 @@ void addSunTimes(const PortInfo& port, double dayNumber, const CivilDate& date, 
   day.twilightEnd = at(1, engine::TwilightZenith);
 }
 
-DayInfo dayInfo(const engine::HarmonicSet& harmonics, const PortInfo& port, double dayNumber) {
+DayInfo dayInfo(const engine::HarmonicSet& harmonics, const PortInfo& port, Method method, double dayNumber) {
   DayInfo day;
   day.date = dateOf(dayNumber);
   day.weekday = static_cast<int>(engine::weekdayNumber(dayNumber)) % 7;
@@ -68,7 +71,7 @@ DayInfo dayInfo(const engine::HarmonicSet& harmonics, const PortInfo& port, doub
   const double springs = engine::springsOffset(harmonics.heightPhase[PrincipalLunarSemidiurnal],
                                                harmonics.heightPhase[PrincipalSolarSemidiurnal], arguments);
   day.springs = engine::springsNote(harmonics, springs);
-  addSunTimes(port, dayNumber, day.date, startOfDay(day.date, port, Clock::Zone), day);
+  addSunTimes(port, method, dayNumber, day.date, startOfDay(day.date, port, Clock::Zone), day);
   return day;
 }
 
@@ -106,7 +109,7 @@ Forecast makeForecast(const engine::ConstituentTable& constituents, const engine
     f.heights.push_back({begin + static_cast<UtcSeconds>(k) * request.stepMinutes * 60, p.heights[k]});
   if (request.wantAlmanac) {
     f.days.reserve(request.days);
-    for (int i = 0; i < request.days; ++i) f.days.push_back(dayInfo(harmonics, port, firstDay + i));
+    for (int i = 0; i < request.days; ++i) f.days.push_back(dayInfo(harmonics, port, request.method, firstDay + i));
   }
   return f;
 }

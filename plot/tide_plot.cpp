@@ -81,8 +81,9 @@ void drawShading(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& 
   for (const forecast::DayInfo& day : f.days) {
     const UtcSeconds start = forecast::startOfDay(day.date, f.port, f.request.clock);
     const UtcSeconds end = forecast::startOfDay(forecast::addDays(day.date, 1), f.port, f.request.clock);
-    // A day without sun times (the almanac covers latitudes to 65 degrees and the years 1900 to
-    // 2099) is left unshaded, and the legend says so when no day has them.
+    // A day without sun times (the polar day or night; with faithful, the screens' almanac covers
+    // latitudes to 65 degrees and the years 1900 to 2099) is left unshaded, and the legend says so
+    // when no day has them.
     if (!day.sunrise && !day.sunset && !day.twilightStart && !day.twilightEnd) {
       fillBand(cr, frame, start, end, start, end, colours::Day);
       continue;

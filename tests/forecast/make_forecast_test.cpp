@@ -142,6 +142,36 @@ TEST(MakeForecast, NoEventLostOrDoubledAcrossTheClockChanges) {
   }
 }
 
+// The screens give no sun times beyond 65 degrees or outside 1900-2099; precise gives them
+// wherever the Sun rises and sets, and nothing only in the midnight sun or the polar night.
+TEST(MakeForecast, PreciseSunTimesAtHighLatitudesAndInEveryYear) {
+  PortInfo hammerfest = sanFrancisco();
+  hammerfest.latitude = 70.6647;
+  hammerfest.longitude = 23.6787;
+  hammerfest.zoneMinutesEast = 60;
+  struct Case {
+    PortInfo port;
+    CivilDate date;
+    bool risesAndSets;
+    int sunriseHour;
+  };
+  const Case cases[] = {
+      {hammerfest, {2026, 3, 20}, true, 5},     // equinox: about 05:30 to 17:40
+      {hammerfest, {2026, 6, 21}, false, 0},    // midnight sun
+      {hammerfest, {2026, 12, 21}, false, 0},   // polar night
+      {sanFrancisco(), {1850, 1, 2}, true, 7},  // the same 07:2x as in the twenty-first century
+      {sanFrancisco(), {2399, 1, 2}, true, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.port.latitude) + " " + std::to_string(c.date.year));
+    const DayInfo precise = forecastFor(c.port, c.date, 1, Clock::Zone, Method::Precise).days[0];
+    ASSERT_EQ(precise.sunrise.has_value(), c.risesAndSets);
+    EXPECT_EQ(precise.sunset.has_value(), c.risesAndSets);
+    if (c.risesAndSets) EXPECT_EQ(clockTime(*precise.sunrise, c.port, Clock::Zone).hour, c.sunriseHour);
+    EXPECT_FALSE(forecastFor(c.port, c.date, 1, Clock::Zone, Method::Faithful).days[0].sunrise);
+  }
+}
+
 TEST(MakeForecast, RejectsRequestsOutOfRange) {
   const PortInfo port = sanFrancisco();
   EXPECT_THROW(forecastFor(port, {2026, 1, 1}, 0, Clock::Zone), std::invalid_argument);
