@@ -39,6 +39,7 @@ class InputFile {
   std::uint8_t readByte();
   std::string readBytes(std::size_t count);
   double readDouble();            // 8-byte IEEE 754, little-endian
+  void skip(std::size_t count);   // the next count bytes, unread
   std::size_t position() const { return pos_; }
   std::size_t size() const { return bytes_.size(); }
   // Fixed-size records, numbered from 1: the record's bytes.  DosError(err::InputPastEnd) when

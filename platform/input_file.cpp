@@ -33,6 +33,11 @@ double InputFile::readDouble() {
   return std::bit_cast<double>(bits);
 }
 
+void InputFile::skip(std::size_t count) {
+  if (count > bytes_.size() - pos_) throw pastEnd();
+  pos_ += count;
+}
+
 std::string InputFile::readRecord(long number, std::size_t recordLength) const {
   if (number < 1 || recordLength == 0) throw DosError(err::IllegalArgument, "bad record number");
   const auto index = static_cast<std::size_t>(number - 1);

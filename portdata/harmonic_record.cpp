@@ -48,9 +48,14 @@ class RecordReader {
     return text;
   }
 
+  // Whole triples (as many as a loop from 1 to count takes), stepped over unread: the
+  // records before a port's are most of a harmonic file.
   void skipTriples(double count) {
-    for (double i = 1; i <= count; ++i)
-      for (int j = 0; j < 3; ++j) file_.readDouble();
+    constexpr std::size_t TripleBytes = 3 * 8;
+    if (!(count >= 1)) return;
+    const double remaining = static_cast<double>(file_.size() - file_.position());
+    if (std::floor(count) * TripleBytes > remaining) throw platform::DosError(err::InputPastEnd);
+    file_.skip(static_cast<std::size_t>(std::floor(count)) * TripleBytes);
   }
 
   // Reads a record through: its port number text.
