@@ -146,16 +146,21 @@ std::optional<std::string> indexText(const fs::path& file) {
 // thousands.
 std::optional<std::string> recordsNumbered(std::string_view text, const std::string& number) {
   if (text.find('"') != std::string_view::npos) return std::nullopt;
-  std::string selected;
-  for (std::size_t begin = 0; begin < text.size();) {
-    std::size_t end = text.find('\n', begin);
-    end = end == std::string_view::npos ? text.size() : end + 1;
-    const std::string_view line = text.substr(begin, end - begin);
-    const std::string_view first = line.substr(0, line.find(','));
-    if (begin == 0 || (!first.empty() && first.find_first_not_of("0123456789") == std::string_view::npos &&
-                       withoutLeadingZeros(first) == number))
-      selected += line;
-    begin = end;
+  auto lineAt = [&](std::size_t begin) {
+    const std::size_t end = text.find('\n', begin);
+    return text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end + 1 - begin);
+  };
+  std::string selected(lineAt(0));
+  // Each place the number and its comma stand, preceded by nothing but zeros since the line's
+  // start, is a record of that number.
+  const std::string field = number + ",";
+  for (std::size_t at = text.find(field, selected.size()); at != std::string_view::npos; at = text.find(field, at + 1)) {
+    std::size_t begin = at;
+    while (begin > 0 && text[begin - 1] == '0') --begin;
+    if (begin < selected.size() || text[begin - 1] != '\n') continue;
+    const std::string_view line = lineAt(begin);
+    selected += line;
+    at = begin + line.size() - 1;
   }
   return selected;
 }
