@@ -104,12 +104,16 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (commands::isCommand(arguments)) return runCommand(arguments, argc > 0 ? argv[0] : "");
     const shell::CommandLine cl = shell::parseCommandLine(arguments);
-    if (cl.showUsage) {
-      std::cout << shell::usageText() << commands::commandsHelpText() << "\n" << shell::optionsHelpText();
-      return 0;
-    }
-    if (cl.showVersion) {
-      std::cout << shell::versionText() << "\n";
+    if (cl.showUsage || cl.showVersion) {
+      if (cl.showUsage)
+        std::cout << shell::usageText() << commands::commandsHelpText() << "\n" << shell::optionsHelpText();
+      else
+        std::cout << shell::versionText() << "\n";
+      // A full disc or a closed pipe is a failure, not a help text shown.
+      if (!std::cout.flush()) {
+        std::cerr << "korvanel: the output could not be written\n";
+        return 1;
+      }
       return 0;
     }
     // A printer pipe whose reader went away is a printer fault, not the end of the program.

@@ -115,12 +115,14 @@ TEST_F(Commands, BadInputIsOneLineOnStderrStatusTwoAndNothingOnStdout) {
 }
 
 TEST_F(Commands, OutputThatCannotBeWrittenIsAFailure) {
-  const std::string command = "XDG_DATA_HOME='" + (dir_ / "home").string() + "' '" + KORVANEL_BINARY +
-                              "' tides --port 104 --days 2 > /dev/full 2> '" + (dir_ / "err.txt").string() + "'";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(readFile(dir_ / "err.txt"), "korvanel: the output could not be written\n");
+  for (const char* arguments : {"tides --port 104 --days 2", "--help", "--version"}) {
+    const std::string command = "XDG_DATA_HOME='" + (dir_ / "home").string() + "' '" + KORVANEL_BINARY + "' " +
+                                arguments + " > /dev/full 2> '" + (dir_ / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << arguments;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << arguments;
+    EXPECT_EQ(readFile(dir_ / "err.txt"), "korvanel: the output could not be written\n") << arguments;
+  }
 }
 
 TEST_F(Commands, AnAmbiguousNameListsTheCandidates) {
