@@ -11,4 +11,9 @@ struct CommandError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A port the data set has but cannot predict: its harmonic constants are all zero or missing.
+struct NoTideError : CommandError {
+  using CommandError::CommandError;
+};
+
 }  // namespace commands

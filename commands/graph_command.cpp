@@ -150,10 +150,10 @@ PlotJob plotJobOf(const GraphOptions& o, const forecast::CivilDate& from, const 
   return job;
 }
 
-void writePlot(const PlotJob& job, const std::string& file, const forecast::PortInfo& port, const DataSource& data) {
+void writePlot(const PlotJob& job, const std::string& file, const forecast::PortInfo& port,
+               const PortConstants& constants) {
   if (job.request.clock == forecast::Clock::Local && port.timezone.empty())
     throw CommandError("--local needs the port's time zone name, and the data set gives none for " + port.number);
-  const PortConstants constants = readPortConstants(*data.files, port);
   forecast::Forecast f;
   try {
     f = forecast::makeForecast(constants.constituents, constants.harmonics, port, job.request);
@@ -211,11 +211,13 @@ void runGraphCommand(const GraphOptions& o, Environment& env) {
 
   const DataSource data = openDataSource(o.data, env);
   const forecast::PortInfo& port = chosenPort(o.port, o.near, data, env);
+  // Read before any picture is written: a missing, damaged or flat port is refused for both.
+  const PortConstants constants = readPortConstants(*data.files, port);
   if (screen) {
     screen->port = port;
     writeWhole(*o.screen, [&](const std::string& part) { writeScreenGraph(*data.files, *screen, part); });
   }
-  if (plot) writePlot(*plot, *o.out, port, data);
+  if (plot) writePlot(*plot, *o.out, port, constants);
 }
 
 std::string tideTablePdf(const forecast::Forecast& f, const std::string& paper) {

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "commands/command_error.h"
+#include "engine/has_tide.h"
 #include "engine/hundreds_code.h"
 #include "platform/name_case.h"
 #include "portdata/constituent_file.h"
@@ -304,6 +305,9 @@ PortConstants readPortConstants(const platform::DosFileSystem& files, const fore
                        (record.status == portdata::HarmonicRecordStatus::Missing ? " has no record for port "
                                                                                   : " is damaged at the record of port ") +
                        port.number);
+  if (!engine::hasTide(record.harmonics))
+    throw NoTideError("port " + port.number + " " + port.name +
+                      " has no harmonic constants (all are zero or missing): it cannot be predicted");
   c.harmonics = std::move(record.harmonics);
   return c;
 }

@@ -38,7 +38,8 @@ std::vector<forecast::PortInfo> directoryCatalogue(const platform::DosFileSystem
                                                    const PortFilter& filter = {});
 
 // What the engine needs for a port: the constituent table and the port's harmonic constants
-// from its directory.  CommandError when a file is missing, damaged or lacks the port.
+// from its directory.  CommandError when a file is missing, damaged or lacks the port;
+// NoTideError when the port's constants are all zero or missing.
 struct PortConstants {
   engine::ConstituentTable constituents;
   engine::HarmonicSet harmonics;

@@ -10,6 +10,8 @@ namespace server {
 namespace {
 
 constexpr int NotFound = 404;
+// The port is there but its constants describe no tide.
+constexpr int UnpredictablePort = 422;
 
 }  // namespace
 
@@ -56,6 +58,8 @@ forecast::Forecast forecastFor(const PortStore& store, const forecast::PortInfo&
   std::shared_ptr<const commands::PortConstants> constants;
   try {
     constants = store.constants(port);
+  } catch (const commands::NoTideError& e) {
+    throw HttpError(UnpredictablePort, e.what());
   } catch (const commands::CommandError& e) {
     throw HttpError(500, e.what());
   }

@@ -2,6 +2,7 @@
 // guards of the activities, and the end menu.
 #include "shell/main_menu.h"
 
+#include "engine/has_tide.h"
 #include "shell/error_handling.h"
 #include "shell/frame.h"
 #include "shell/position_text.h"
@@ -45,16 +46,7 @@ void run(const Activity& activity, Machine& machine, SessionState& state) {
 
 void refuse(platform::Console& con, const char* message) { con.printAt(24, 5, message); }
 
-// A port whose constants are all zero or missing would give a flat curve and no tides at all.
-bool hasTide(const engine::OneBasedTable<double>& amplitude) {
-  for (long k = 1; k <= engine::ConstituentCount; ++k)
-    if (amplitude[k] > engine::AmplitudeThreshold) return true;
-  return false;
-}
-
-bool predictable(const SessionState& state) {
-  return hasTide(state.harmonics.heightAmplitude) && hasTide(state.harmonics.eventAmplitude);
-}
+bool predictable(const SessionState& state) { return engine::hasTide(state.harmonics); }
 
 constexpr const char* NoConstantsMessage = "NO HARMONIC CONSTANTS: THIS PORT CANNOT BE PREDICTED.  ";
 

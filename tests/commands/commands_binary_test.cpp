@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support/temp_folder.h"
+#include "support/untidal_data.h"
 
 namespace fs = std::filesystem;
 
@@ -142,6 +143,27 @@ TEST_F(Commands, ADirectoryWithoutPortIndexIsReadFromItsDataFiles) {
   const Result local = run("tides --port brest --data PLAIN --local");
   EXPECT_EQ(local.status, 2);
   EXPECT_NE(local.err.find("--local needs the port's time zone name"), std::string::npos) << local.err;
+}
+
+TEST_F(Commands, APortWithoutConstantsIsRefusedNotPredictedFlat) {
+  testing_support::writeUntidalData(dir_ / "FLAT");
+  const Result listed = run("ports --data FLAT");
+  ASSERT_EQ(listed.status, 0) << listed.err;
+  EXPECT_NE(listed.out.find("PORT 2"), std::string::npos) << listed.out;  // it is there, only not predictable
+  ASSERT_EQ(run("tides --port 1 --days 1 --data FLAT").status, 0);
+  for (const char* command : {"tides --port 2 --data FLAT", "tides --port 2 --data FLAT --format ics",
+                              "heights --port 2 --data FLAT --format csv", "graph --port 2 --data FLAT --out plot.svg",
+                              "graph --port 2 --from 2026-03-07 --data FLAT --screen screen.png --method faithful"}) {
+    SCOPED_TRACE(command);
+    const Result r = run(command);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("port 0002 PORT 2 has no harmonic constants"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot be predicted"), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "plot.svg"));
+  EXPECT_FALSE(fs::exists(dir_ / "screen.png"));
 }
 
 TEST_F(Commands, PortsByNameCountryAndPosition) {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <nlohmann/json.hpp>
+
 #include "server_process.h"
+#include "support/untidal_data.h"
 
 namespace {
 
@@ -43,6 +46,33 @@ TEST(ServerApi, AnswersByteForByteAsTheCommandLine) {
     const server_test::Finished cli = server_test::runToEnd(c.arguments + data, folder);
     ASSERT_EQ(cli.status, 0) << cli.err;
     EXPECT_EQ(res->body, cli.out);
+  }
+}
+
+TEST(ServerApi, APortWithoutConstantsIsRefusedWithA422) {
+  const testing_support::TempFolder data;
+  testing_support::writeUntidalData(data.path);
+  ServerProcess server({}, data.path);
+  httplib::Client client("127.0.0.1", server.port());
+  client.set_read_timeout(20);
+  const auto tidal = client.Get("/api/tides?port=0001&from=2026-03-07");
+  ASSERT_TRUE(tidal);
+  EXPECT_EQ(tidal->status, 200) << tidal->body;
+  const std::string says = "port 0002 PORT 2 has no harmonic constants";
+  for (const char* target : {"/api/tides?port=0002&from=2026-03-07", "/api/heights?port=0002&format=csv"}) {
+    SCOPED_TRACE(target);
+    const auto res = client.Get(target);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 422);
+    EXPECT_EQ(res->get_header_value("Content-Type").rfind("application/json", 0), 0u);
+    EXPECT_EQ(nlohmann::json::parse(res->body)["message"].get<std::string>().rfind(says, 0), 0u) << res->body;
+  }
+  for (const char* target : {"/ports/0002", "/plot/0002.svg", "/calendar/0002.ics"}) {
+    SCOPED_TRACE(target);
+    const auto res = client.Get(target);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 422);
+    EXPECT_NE(res->body.find("cannot be predicted"), std::string::npos) << res->body;
   }
 }
 

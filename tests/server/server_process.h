@@ -47,13 +47,14 @@ class ServerProcess {
  public:
   static constexpr auto StartTimeout = std::chrono::seconds(20);
 
-  // Starts `korvanel serve --listen 127.0.0.1:0 --data <bundled data>` plus `extra`, and waits
-  // for the line that says where it listens.
-  explicit ServerProcess(const std::vector<std::string>& extra = {}) {
+  // Starts `korvanel serve --listen 127.0.0.1:0 --data <data>` plus `extra`, and waits for the
+  // line that says where it listens.
+  explicit ServerProcess(const std::vector<std::string>& extra = {},
+                         const std::filesystem::path& data = bundledData()) {
     std::filesystem::create_directories(folder_.path / "home");
     int out[2];
     if (::pipe(out) != 0) throw std::runtime_error("pipe failed");
-    std::vector<std::string> args{KORVANEL_BINARY, "serve", "--listen", "127.0.0.1:0", "--data", bundledData().string()};
+    std::vector<std::string> args{KORVANEL_BINARY, "serve", "--listen", "127.0.0.1:0", "--data", data.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     const std::string home = (folder_.path / "home").string(), log = (folder_.path / "log.txt").string();
     pid_ = ::fork();
