@@ -1,6 +1,7 @@
 // The text format: a heading, then aligned columns a person reads.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "forecast/output_format.h"
@@ -33,45 +34,59 @@ std::string heading(const Forecast& f) {
   return text;
 }
 
-// "2026-01-01  Thu  03:12" and, on the civil clock whose offset changes, " -07:00".  Put
-// together in place and appended at once: a century of heights is millions of rows.
-void appendTimeColumns(std::string& out, TableClock& clock, UtcSeconds time, const Forecast& f) {
-  const ClockTime& t = clock.at(time);
-  const std::string_view date = clock.dateText(), weekday = clock.weekday();
-  char columns[64];  // a date of at most 17 characters (a sign and ten digits of year) and 12 more
-  char* p = columns;
-  auto put = [&](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
-  auto putTwoDigits = [&](int value) {
-    *p++ = static_cast<char>('0' + value / 10 % 10);
-    *p++ = static_cast<char>('0' + value % 10);
-  };
-  put(date.substr(0, 17));
-  put("  ");
-  put(weekday);
-  put("  ");
-  putTwoDigits(t.hour);
-  *p++ = ':';
-  putTwoDigits(t.minute);
-  out.append(columns, p);
-  if (f.request.clock == Clock::Local) {
-    out += ' ';
-    appendOffset(out, t.offsetMinutes);
+// One row of a table, put together in place and appended at once: a century of heights is
+// millions of rows, and appending field by field costs several times the formatting.
+class Row {
+ public:
+  void put(std::string_view text) { end_ = std::copy(text.begin(), text.end(), end_); }
+  void put(char c) { *end_++ = c; }
+  void putTwoDigits(int value) {
+    put(static_cast<char>('0' + value / 10 % 10));
+    put(static_cast<char>('0' + value % 10));
   }
-}
+
+  // "2026-01-01  Thu  03:12" and, on the civil clock whose offset changes, " -07:00".
+  void putTimeColumns(TableClock& clock, UtcSeconds time, const Forecast& f) {
+    const ClockTime& t = clock.at(time);
+    put(std::string_view(clock.dateText()).substr(0, MaxDateChars));
+    put("  ");
+    put(clock.weekday());
+    put("  ");
+    putTwoDigits(t.hour);
+    put(':');
+    putTwoDigits(t.minute);
+    if (f.request.clock == Clock::Local) {
+      put(' ');
+      put(t.offsetMinutes < 0 ? '-' : '+');
+      const int magnitude = std::abs(t.offsetMinutes);
+      putTwoDigits(magnitude / 60);
+      put(':');
+      putTwoDigits(magnitude % 60);
+    }
+  }
+
+  // The height right-aligned in eight places, then its unit.
+  void putHeightColumn(double metres, const Forecast& f) {
+    constexpr std::ptrdiff_t HeightWidth = 8;
+    char height[MaxHeightChars];
+    const char* end = writeHeight(height, metres, f.request);
+    for (std::ptrdiff_t pad = HeightWidth - (end - height); pad > 0; --pad) put(' ');
+    put(std::string_view(height, static_cast<std::size_t>(end - height)));
+    put(' ');
+    put(unitSymbol(f.request.units));
+  }
+
+  void appendTo(std::string& out) const { out.append(text_, static_cast<std::size_t>(end_ - text_)); }
+
+ private:
+  static constexpr std::size_t MaxDateChars = 17;  // a sign and ten digits of year
+  // The date, weekday, time and offset (37), the tide's kind (6), the height and its unit.
+  char text_[48 + MaxHeightChars + 16];
+  char* end_ = text_;
+};
 
 std::string timeHeading(const Forecast& f) {
   return f.request.clock == Clock::Local ? "Date        Day  Time  Offset" : "Date        Day  Time ";
-}
-
-// The height right-aligned in eight places, then its unit.
-void appendHeightColumn(std::string& out, double metres, const Forecast& f) {
-  constexpr std::size_t HeightWidth = 8;
-  std::string height;  // a few characters: held in the string itself, nothing allocated
-  appendHeight(height, metres, f.request);
-  if (height.size() < HeightWidth) out.append(HeightWidth - height.size(), ' ');
-  out += height;
-  out += ' ';
-  out += unitSymbol(f.request.units);
 }
 
 std::string almanacLine(const DayInfo& day, const Forecast& f) {
@@ -96,10 +111,12 @@ void appendTideTable(std::string& text, const Forecast& f) {
   for (const TideEvent& e : f.events) {
     const CivilDate date = clock.at(e.time).date;
     for (; d < f.days.size() && before(f.days[d].date, date); ++d) text += almanacLine(f.days[d], f);
-    appendTimeColumns(text, clock, e.time, f);
-    text += e.high ? "  HW  " : "  LW  ";
-    appendHeightColumn(text, e.height, f);
-    text += '\n';
+    Row row;
+    row.putTimeColumns(clock, e.time, f);
+    row.put(e.high ? "  HW  " : "  LW  ");
+    row.putHeightColumn(e.height, f);
+    row.put('\n');
+    row.appendTo(text);
   }
   for (; d < f.days.size(); ++d) text += almanacLine(f.days[d], f);
 }
@@ -110,10 +127,12 @@ void appendHeightTable(std::string& text, const Forecast& f) {
   text.reserve(text.size() + f.heights.size() * RowBytes);
   TableClock clock(f);
   for (const HeightSample& s : f.heights) {
-    appendTimeColumns(text, clock, s.time, f);
-    text += "  ";
-    appendHeightColumn(text, s.height, f);
-    text += '\n';
+    Row row;
+    row.putTimeColumns(clock, s.time, f);
+    row.put("  ");
+    row.putHeightColumn(s.height, f);
+    row.put('\n');
+    row.appendTo(text);
   }
 }
 

@@ -105,13 +105,27 @@ double shownHeight(double metres, const Request& request) {
   return hundredths == 0 ? 0.0 : static_cast<double>(hundredths) / HundredthsPerUnit;
 }
 
-void appendHeight(std::string& out, double metres, const Request& request) {
+char* writeHeight(char* out, double metres, const Request& request) {
   const long long hundredths = shownHundredths(metres, request);
-  if (hundredths < 0) out += '-';
-  const long long magnitude = hundredths < 0 ? -hundredths : hundredths;
-  appendDigits(out, magnitude / 100, 1);
-  out += '.';
-  appendTwoDigits(out, static_cast<int>(magnitude % 100));
+  if (hundredths < 0) *out++ = '-';
+  unsigned long long magnitude = hundredths < 0 ? 0ULL - static_cast<unsigned long long>(hundredths)
+                                                : static_cast<unsigned long long>(hundredths);
+  char digits[24];  // the hundredths backwards, at least three digits ("0.05")
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude > 0 || count < 3);
+  while (count > 2) *out++ = digits[--count];
+  *out++ = '.';
+  *out++ = digits[1];
+  *out++ = digits[0];
+  return out;
+}
+
+void appendHeight(std::string& out, double metres, const Request& request) {
+  char text[MaxHeightChars];
+  out.append(text, writeHeight(text, metres, request));
 }
 
 std::string heightText(double metres, const Request& request) {

@@ -74,5 +74,8 @@ void appendHourMinute(std::string& out, const ClockTime& time);
 void appendOffset(std::string& out, int minutesEast);
 void appendIsoDateTime(std::string& out, const ClockTime& time);
 void appendHeight(std::string& out, double metres, const Request& request);
+// The same height written at `out` (at most MaxHeightChars), returning its end.
+inline constexpr std::size_t MaxHeightChars = 24;
+char* writeHeight(char* out, double metres, const Request& request);
 
 }  // namespace forecast

@@ -81,6 +81,15 @@ TEST(TimeFormat, RoundingDatesAndUnits) {
   EXPECT_DOUBLE_EQ(forecast::shownHeight(10, r), 32.8);
   r.method = forecast::Method::Precise;
   EXPECT_DOUBLE_EQ(forecast::shownHeight(10, r), 32.81);
+  // Heights as written: two decimals, a sign only below the shown zero, whatever the size.
+  forecast::Request m;
+  const struct {
+    double metres;
+    const char* text;
+  } heights[] = {{0, "0.00"},      {0.004, "0.00"},   {-0.004, "0.00"}, {0.05, "0.05"},   {-0.05, "-0.05"},
+                 {4.525, "4.53"},  {-1.2, "-1.20"},   {12.3456, "12.35"}, {-99.999, "-100.00"},
+                 {123456.78, "123456.78"}};
+  for (const auto& h : heights) EXPECT_EQ(forecast::heightText(h.metres, m), h.text) << h.metres;
 }
 
 }  // namespace
