@@ -166,6 +166,14 @@ TEST(WorldDataSet, TheSourcesKnownFaultsAreMended) {
       {"grosseweserbrcke-4910050-deu-wsv", "Gro\u00dfe Weserbr\u00fccke", "Germany"},
       {"ltkiel-9610050-deu-wsv", "LT Kiel", "Germany"},
       {"tubuai-456-fra-uhslc_fd", "Tubuai", "French Polynesia"},
+      // Channel Coastal Observatory gauges the source names after one another.
+      {"port_isaac-pti-gbr-cco", "Port Isaac", "United Kingdom"},  // was named West Bay Harbour
+      {"severn_bridge-ssc-gbr-cco", "Severn Bridge", "United Kingdom"},  // was named Port Isaac
+      {"brighton-btn-gbr-cco", "Brighton", "United Kingdom"},
+      {"hastings_pier-hgp-gbr-cco", "Hastings Pier", "United Kingdom"},
+      {"teignmouth_pier-tnp-gbr-cco", "Teignmouth Pier", "United Kingdom"},
+      {"scarborough-sca-gbr-cco", "Scarborough", "United Kingdom"},
+      {"west_bay_harbour-wbh-gbr-cco", "West Bay Harbour", "United Kingdom"},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(byStation.count(c.station)) << c.station;
