@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "text/utf8.h"
+
 namespace server {
 
 namespace {
@@ -27,6 +29,9 @@ Query::Query(const Fields& params, std::initializer_list<std::string_view> allow
     throw HttpError(400, "too many parameters; this address takes " + listed(allowed));
   for (std::size_t i = 0; i < params.size(); ++i) {
     const std::string& name = params[i].first;
+    // Every message quotes what was asked for, and a message is UTF-8 JSON or HTML.
+    if (!text::validUtf8(name)) throw HttpError(400, "a parameter's name is not UTF-8 text");
+    if (!text::validUtf8(params[i].second)) throw HttpError(400, "the parameter " + name + " is not UTF-8 text");
     if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
       throw HttpError(400, "unknown parameter \"" + name.substr(0, LongestValue) + "\"; this address takes " +
                                 listed(allowed));

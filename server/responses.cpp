@@ -50,7 +50,9 @@ HttpResponse errorResponse(int status, const std::string& message) {
   HttpResponse r;
   r.status = status;
   r.contentType = JsonType;
-  r.body = nlohmann::ordered_json{{"message", message}}.dump() + "\n";
+  // A message that is not UTF-8 is sent with U+FFFD in place of its bad bytes, not refused.
+  r.body = nlohmann::ordered_json{{"message", message}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+           "\n";
   r.headers.emplace_back("Cache-Control", "no-store");
   return r;
 }

@@ -119,6 +119,9 @@ TEST_F(ServerRoutes, ARefusalSaysWhichParameterIsWrongAndWhy) {
       {"/api/ports?near=91,0", "near needs LAT,LON in decimal degrees (north and east positive), not \"91,0\""},
       {"/api/tides?port=0376&from=2026-02-30", "from needs a date YYYY-MM-DD, not \"2026-02-30\""},
       {"/api/tides?port=9999", "no port has the number 9999 (/api/ports lists them)"},
+      {"/api/tides?port=%FF", "the parameter port is not UTF-8 text"},
+      {"/api/tides?port=bre%C3", "the parameter port is not UTF-8 text"},
+      {"/api/tides?port=0376&%FF=1", "a parameter's name is not UTF-8 text"},
   };
   for (const auto& [target, message] : refusals) {
     SCOPED_TRACE(target);
