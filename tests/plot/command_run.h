@@ -10,21 +10,13 @@
 #include <sstream>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace testing_support {
 
 class CommandRun {
  public:
-  CommandRun() {
-    static int counter = 0;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("korvanel-plot-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "home");
-  }
-  ~CommandRun() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  CommandRun() { std::filesystem::create_directories(dir_ / "home"); }
   CommandRun(const CommandRun&) = delete;
   CommandRun& operator=(const CommandRun&) = delete;
 
@@ -45,7 +37,8 @@ class CommandRun {
   std::filesystem::path path(const std::string& name) const { return dir_ / name; }
 
  private:
-  std::filesystem::path dir_;
+  TempFolder folder_;
+  const std::filesystem::path& dir_ = folder_.path;
 };
 
 }  // namespace testing_support
