@@ -6,6 +6,7 @@
 
 #include "forecast/output_format.h"
 #include "forecast/time_format.h"
+#include "text/json_string.h"
 
 namespace forecast {
 
@@ -20,32 +21,10 @@ std::string trimmed(std::string text) {
   return text;
 }
 
-// A JSON string: quotes, backslashes and control characters escaped; UTF-8 as it is.
-void appendString(std::string& out, const std::string& text) {
-  static constexpr char Hex[] = "0123456789abcdef";
-  out += '"';
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (u < 0x20) {
-      out += "\\u00";
-      out += Hex[u >> 4];
-      out += Hex[u & 15];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-
 // A text the data set may leave empty: null then.
 void appendOptional(std::string& out, const std::string& text) {
   if (text.empty()) out += "null";
-  else appendString(out, text);
+  else text::appendJsonString(out, text);
 }
 
 // The shortest text that reads back as the same double.
@@ -76,9 +55,9 @@ void appendKey(std::string& out, const char* key, bool first = false) {
 void appendPort(std::string& out, const PortInfo& p) {
   out += "{";
   appendKey(out, "number", true);
-  appendString(out, p.number);
+  text::appendJsonString(out, p.number);
   appendKey(out, "name");
-  appendString(out, p.name);
+  text::appendJsonString(out, p.name);
   appendKey(out, "country");
   appendOptional(out, p.country);
   appendKey(out, "latitude");
@@ -86,7 +65,7 @@ void appendPort(std::string& out, const PortInfo& p) {
   appendKey(out, "longitude");
   appendNumber(out, p.longitude);
   appendKey(out, "zone");
-  appendString(out, offsetText(p.zoneMinutesEast));
+  text::appendJsonString(out, offsetText(p.zoneMinutesEast));
   appendKey(out, "zone_minutes_east");
   out += std::to_string(p.zoneMinutesEast);
   appendKey(out, "timezone");
@@ -111,7 +90,7 @@ void appendDay(std::string& out, const DayInfo& d, const Forecast& f) {
   appendIsoDate(out, d.date);
   out += '"';
   appendKey(out, "weekday");
-  appendString(out, weekdayName(d.weekday));
+  text::appendJsonString(out, weekdayName(d.weekday));
   appendKey(out, "sunrise");
   appendInstant(out, d.sunrise, f);
   appendKey(out, "sunset");
@@ -165,17 +144,17 @@ std::string jsonFormat(const Forecast& f) {
   out += "{\n \"schema\": \"korvanel-forecast\",\n \"version\": " + std::to_string(SchemaVersion) + ",\n \"kind\": ";
   out += r.wantHeights ? "\"heights\"" : "\"tides\"";
   out += ",\n \"method\": ";
-  appendString(out, methodName(r.method));
+  text::appendJsonString(out, methodName(r.method));
   out += ",\n \"notice\": ";
-  appendString(out, NotForNavigation);
+  text::appendJsonString(out, NotForNavigation);
   out += ",\n \"port\": ";
   appendPort(out, f.port);
   out += ",\n \"from\": \"";
   appendIsoDate(out, r.from);
   out += "\",\n \"days\": " + std::to_string(r.days) + ",\n \"clock\": ";
-  appendString(out, clockName(r.clock));
+  text::appendJsonString(out, clockName(r.clock));
   out += ",\n \"units\": ";
-  appendString(out, unitSymbol(r.units));
+  text::appendJsonString(out, unitSymbol(r.units));
   if (r.wantHeights) out += ",\n \"step_minutes\": " + std::to_string(r.stepMinutes);
   appendArray(out, "almanac", f.days, [&](const DayInfo& d) { appendDay(out, d, f); });
   TableClock clock(f);

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <nlohmann/json.hpp>
+
+#include "text/json_string.h"
 
 namespace server {
 
@@ -50,9 +51,9 @@ HttpResponse errorResponse(int status, const std::string& message) {
   HttpResponse r;
   r.status = status;
   r.contentType = JsonType;
-  // A message that is not UTF-8 is sent with U+FFFD in place of its bad bytes, not refused.
-  r.body = nlohmann::ordered_json{{"message", message}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-           "\n";
+  r.body = "{\"message\":";
+  text::appendJsonString(r.body, message);
+  r.body += "}\n";
   r.headers.emplace_back("Cache-Control", "no-store");
   return r;
 }

@@ -2,6 +2,7 @@
 
 #include "text/code_page_437.h"
 #include "text/csv_field.h"
+#include "text/json_string.h"
 #include "text/utf8.h"
 
 namespace {
@@ -56,6 +57,26 @@ TEST(CsvField, QuotedOnlyWhenItMustBe) {
   EXPECT_EQ(text::csvField("Saint-Malo, port"), "\"Saint-Malo, port\"");
   EXPECT_EQ(text::csvField("the \"Pool\""), "\"the \"\"Pool\"\"\"");
   EXPECT_EQ(text::csvField("two\r\nlines"), "\"two\r\nlines\"");
+}
+
+TEST(JsonString, EscapesWhatJsonNeedsAndNeverWritesBadUtf8) {
+  const struct {
+    std::string_view text, json;
+  } cases[] = {
+      {"Brest", "\"Brest\""},
+      {"", "\"\""},
+      {"a \"b\" \\ c", "\"a \\\"b\\\" \\\\ c\""},
+      {"line\nnext\ttab\x01", "\"line\\nnext\\u0009tab\\u0001\""},
+      {"Belém", "\"Belém\""},
+      {"no port is named \"\xFF\"", "\"no port is named \\\"\xEF\xBF\xBD\\\"\""},
+      {"cut \xC3", "\"cut \xEF\xBF\xBD\""},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    text::appendJsonString(out, c.text);
+    EXPECT_EQ(out, c.json) << c.text;
+    EXPECT_TRUE(text::validUtf8(out)) << c.text;
+  }
 }
 
 }  // namespace
