@@ -16,6 +16,7 @@
 #include "platform/frontends.h"
 #include "platform/headless_frontend.h"
 #include "portdata/readers.h"
+#include "portdata/port_list.h"
 #include "prediction/prediction_run.h"
 #include "selection/port_position.h"
 #include "shell/palettes.h"
@@ -47,11 +48,7 @@ void loadPort(const platform::DosFileSystem& files, const ScreenGraphRequest& r,
   state.constituents = portdata::readConstituentFile(files, directory);
   const portdata::CountryTable countries = portdata::readCountryFile(files, directory);
   const portdata::PortList ports = portdata::readPortFile(files, directory);
-  double index = 0;
-  for (double i = 1; i <= ports.count && index == 0; ++i) {
-    const std::string& number = ports.numbers.at(i);  // padded with blanks in the file
-    if (number.substr(0, number.find_last_not_of(' ') + 1) == r.port.number) index = i;
-  }
+  const double index = static_cast<double>(portdata::placeOfPort(ports, r.port.number));
   if (index == 0) throw std::runtime_error("port " + r.port.number + " is not in the port list of " + directory);
   state.portNumbers = ports.numbers;
   state.portNames = ports.names;

@@ -288,9 +288,7 @@ PortConstants readPortConstants(const platform::DosFileSystem& files, const fore
   } catch (const platform::DosError& e) {
     dataFileFailure(dir, portdata::PortFileName, e);
   }
-  long index = 0;
-  for (long i = 1; i <= static_cast<long>(list.count) && index == 0; ++i)
-    if (trimmed(list.numbers[i]) == port.number) index = i;
+  const long index = portdata::placeOfPort(list, port.number);
   if (index == 0)
     throw CommandError("port " + port.number + " of the port index is not in " +
                        portdata::dataFilePath(dir, portdata::PortFileName));

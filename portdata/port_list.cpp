@@ -40,4 +40,15 @@ PortList readPortFile(const platform::DosFileSystem& files, std::string_view dir
   return readPortFile(files, directory, recordCounter);
 }
 
+long placeOfPort(const PortList& list, std::string_view number) {
+  for (long i = 1; i <= static_cast<long>(list.count); ++i) {
+    std::string_view n = list.numbers[i];
+    const auto first = n.find_first_not_of(' ');
+    if (first == std::string_view::npos) continue;
+    n = n.substr(first, n.find_last_not_of(' ') - first + 1);
+    if (n == number) return i;
+  }
+  return 0;
+}
+
 }  // namespace portdata

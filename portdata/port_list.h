@@ -34,4 +34,8 @@ PortList readPortRecords(platform::InputFile& file, double& recordCounter);
 PortList readPortFile(const platform::DosFileSystem& files, std::string_view directory, double& recordCounter);
 PortList readPortFile(const platform::DosFileSystem& files, std::string_view directory);
 
+// The place (1..N) of the port with this number, the blanks around the file's numbers ignored
+// ("0307 " is 0307); 0 when the list has none.
+long placeOfPort(const PortList& list, std::string_view number);
+
 }  // namespace portdata
