@@ -13,7 +13,6 @@ namespace server {
 
 namespace {
 
-constexpr int NotFound = 404;
 
 Freshness freshnessOf(const Query& query) { return query.text("from") ? Freshness::Fixed : Freshness::Today; }
 
@@ -35,7 +34,7 @@ HttpResponse portsApi(const SiteContext& site, const HttpRequest& request) {
     ports = commands::listedPorts(options, site.store.ports());
   } catch (const commands::CommandError& e) {
     const bool none = std::string(e.what()) == "no port matches";
-    throw HttpError(none ? NotFound : 400, asParameter(e.what()));
+    throw HttpError(none ? NotFound : BadRequest, asParameter(e.what()));
   }
   return cached(content(forecast::portsJson(ports), JsonType), request, Freshness::Fixed);
 }
@@ -64,7 +63,7 @@ HttpResponse tidesApi(const SiteContext& site, const HttpRequest& request) {
       response = content(plot::loadPictureWriters().tideTablePdf(f, paper == "letter" ? plot::Paper::Letter : plot::Paper::A4),
                          PdfType);
     } catch (const std::runtime_error& e) {
-      throw HttpError(500, e.what());
+      throw HttpError(InternalError, e.what());
     }
     asDownload(response, fileName(f, "tides", "pdf"));
   }

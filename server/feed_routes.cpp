@@ -9,7 +9,6 @@ namespace server {
 
 namespace {
 
-constexpr int NotFound = 404;
 constexpr forecast::UtcSeconds SecondsPerDay = 86400;
 // A feed covers a little more than a year from today, so that a subscriber always sees the
 // same day next year.
@@ -68,7 +67,7 @@ HttpResponse plotImage(const SiteContext& site, const HttpRequest& request, cons
   try {
     svg = plot::loadPictureWriters().tidePlot(f, plot::PlotFormat::Svg, options);
   } catch (const std::runtime_error& e) {
-    throw HttpError(500, e.what());
+    throw HttpError(InternalError, e.what());
   }
   return cached(content(std::move(svg), SvgType), request, Freshness::Today);
 }

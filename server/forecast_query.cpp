@@ -9,9 +9,6 @@ namespace server {
 
 namespace {
 
-constexpr int NotFound = 404;
-// The port is there but its constants describe no tide.
-constexpr int UnpredictablePort = 422;
 
 }  // namespace
 
@@ -23,7 +20,7 @@ forecast::Request forecastRequest(const Query& query, const forecast::PortInfo& 
     r.days = query.number("days", 1, maxDays, defaultDays);
     r.days = commands::periodDays(r.from, r.days, std::nullopt, defaultDays);
   } catch (const commands::CommandError& e) {
-    throw HttpError(400, asParameter(e.what()));
+    throw HttpError(BadRequest, asParameter(e.what()));
   }
   r.method = query.choice("method", {"precise", "faithful"}, "precise") == "faithful" ? forecast::Method::Faithful
                                                                                        : forecast::Method::Precise;
@@ -31,7 +28,7 @@ forecast::Request forecastRequest(const Query& query, const forecast::PortInfo& 
   const std::string tz = query.choice("tz", {"zone", "utc", "local"}, "zone");
   r.clock = tz == "utc" ? forecast::Clock::Utc : tz == "local" ? forecast::Clock::Local : forecast::Clock::Zone;
   if (r.clock == forecast::Clock::Local && port.timezone.empty())
-    throw HttpError(400, "tz=local needs the port's time zone name, and the data set gives none for " + port.number +
+    throw HttpError(BadRequest, "tz=local needs the port's time zone name, and the data set gives none for " + port.number +
                               " " + port.name + "; use tz=zone or tz=utc");
   return r;
 }
@@ -39,18 +36,18 @@ forecast::Request forecastRequest(const Query& query, const forecast::PortInfo& 
 const forecast::PortInfo& requestedPort(const Query& query, const PortStore& store) {
   const auto text = query.text("port");
   const auto near = query.text("near");
-  if (text && near) throw HttpError(400, "give port or near, not both");
+  if (text && near) throw HttpError(BadRequest, "give port or near, not both");
   try {
     if (near) return *commands::nearestPort(store.ports(), commands::parsePosition(*near)).port;
-    if (!text) throw HttpError(400, "which port? give port=NUMBER or NAME, or near=LAT,LON");
+    if (!text) throw HttpError(BadRequest, "which port? give port=NUMBER or NAME, or near=LAT,LON");
     const bool none = commands::portsMatching(store.ports(), *text).empty();
     try {
       return commands::choosePort(store.ports(), *text);
     } catch (const commands::CommandError& e) {
-      throw HttpError(none ? NotFound : 400, asParameter(e.what()));
+      throw HttpError(none ? NotFound : BadRequest, asParameter(e.what()));
     }
   } catch (const commands::CommandError& e) {
-    throw HttpError(400, asParameter(e.what()));
+    throw HttpError(BadRequest, asParameter(e.what()));
   }
 }
 
@@ -61,12 +58,12 @@ forecast::Forecast forecastFor(const PortStore& store, const forecast::PortInfo&
   } catch (const commands::NoTideError& e) {
     throw HttpError(UnpredictablePort, e.what());
   } catch (const commands::CommandError& e) {
-    throw HttpError(500, e.what());
+    throw HttpError(InternalError, e.what());
   }
   try {
     return forecast::makeForecast(constants->constituents, constants->harmonics, port, request);
   } catch (const std::invalid_argument& e) {
-    throw HttpError(400, asParameter(e.what()));
+    throw HttpError(BadRequest, asParameter(e.what()));
   }
 }
 

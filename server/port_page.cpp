@@ -14,7 +14,6 @@ namespace server {
 
 namespace {
 
-constexpr int NotFound = 404;
 // The page shows what its plot shows: up to a month, three days unless told.
 constexpr int MaxPageDays = 31;
 constexpr int PageDaysByDefault = 3;

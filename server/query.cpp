@@ -26,19 +26,19 @@ std::string asParameter(const std::string& message) {
 
 Query::Query(const Fields& params, std::initializer_list<std::string_view> allowed) : params_(params) {
   if (params.size() > allowed.size())
-    throw HttpError(400, "too many parameters; this address takes " + listed(allowed));
+    throw HttpError(BadRequest, "too many parameters; this address takes " + listed(allowed));
   for (std::size_t i = 0; i < params.size(); ++i) {
     const std::string& name = params[i].first;
     // Every message quotes what was asked for, and a message is UTF-8 JSON or HTML.
-    if (!text::validUtf8(name)) throw HttpError(400, "a parameter's name is not UTF-8 text");
-    if (!text::validUtf8(params[i].second)) throw HttpError(400, "the parameter " + name + " is not UTF-8 text");
+    if (!text::validUtf8(name)) throw HttpError(BadRequest, "a parameter's name is not UTF-8 text");
+    if (!text::validUtf8(params[i].second)) throw HttpError(BadRequest, "the parameter " + name + " is not UTF-8 text");
     if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
-      throw HttpError(400, "unknown parameter \"" + name.substr(0, LongestValue) + "\"; this address takes " +
+      throw HttpError(BadRequest, "unknown parameter \"" + name.substr(0, LongestValue) + "\"; this address takes " +
                                 listed(allowed));
     for (std::size_t j = i + 1; j < params.size(); ++j)
-      if (params[j].first == name) throw HttpError(400, "the parameter " + name + " is given more than once");
+      if (params[j].first == name) throw HttpError(BadRequest, "the parameter " + name + " is given more than once");
     if (params[i].second.size() > LongestValue)
-      throw HttpError(400, "the parameter " + name + " is longer than " + std::to_string(LongestValue) + " characters");
+      throw HttpError(BadRequest, "the parameter " + name + " is longer than " + std::to_string(LongestValue) + " characters");
   }
 }
 
@@ -53,7 +53,7 @@ std::string Query::choice(std::string_view name, std::initializer_list<std::stri
   const auto value = text(name);
   if (!value) return std::string(fallback);
   if (std::find(choices.begin(), choices.end(), *value) == choices.end())
-    throw HttpError(400, std::string(name) + " must be one of " + listed(choices) + ", not \"" + *value + "\"");
+    throw HttpError(BadRequest, std::string(name) + " must be one of " + listed(choices) + ", not \"" + *value + "\"");
   return *value;
 }
 
@@ -64,7 +64,7 @@ int Query::number(std::string_view name, int least, int most, int fallback) cons
   const char* end = value->data() + value->size();
   const auto r = std::from_chars(value->data(), end, n);
   if (r.ec != std::errc() || r.ptr != end || n < least || n > most)
-    throw HttpError(400, std::string(name) + " must be a whole number from " + std::to_string(least) + " to " +
+    throw HttpError(BadRequest, std::string(name) + " must be a whole number from " + std::to_string(least) + " to " +
                               std::to_string(most) + ", not \"" + *value + "\"");
   return n;
 }

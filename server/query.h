@@ -13,6 +13,13 @@ namespace server {
 
 // A request the site cannot answer: the status (4xx, or 500 for damaged data) and the message
 // the client is told.
+// The statuses the site answers with besides 200 and 304.
+inline constexpr int BadRequest = 400;
+inline constexpr int NotFound = 404;
+inline constexpr int MethodNotAllowed = 405;
+inline constexpr int UnpredictablePort = 422;  // the port is there, but its constants describe no tide
+inline constexpr int InternalError = 500;
+
 struct HttpError : std::runtime_error {
   HttpError(int status, const std::string& message) : std::runtime_error(message), status(status) {}
   int status;

@@ -13,7 +13,6 @@ namespace server {
 
 namespace {
 
-constexpr int NotFound = 404, MethodNotAllowed = 405, InternalError = 500;
 
 constexpr std::size_t LongestPortNumber = 4;
 
