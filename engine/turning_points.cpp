@@ -16,6 +16,8 @@ constexpr int BisectionSteps = 16;
 constexpr int NewtonSteps = 4;
 constexpr double Converged = 1e-3;          // minutes: the next step would move it a million times less
 constexpr double SamePoint = 1.0 / 60;      // minutes: two refined roots this close are one
+constexpr double SignCheck = 0.25;          // minutes either side where the slope must have turned
+constexpr double StandPair = 1;             // minutes: the times are printed to the minute
 
 // The cubic in x = 0..1 over one interval with slope s and curvature c at both ends.
 struct Cubic {
@@ -98,13 +100,21 @@ TurningPoint refine(const TideCurve& curve, double start, double low, double hig
   return {t, p.height, p.curvature < 0};
 }
 
+// Where the curve only levels off (its slope touching zero at an inflection), the cubic may give
+// a root that refines to no turning point at all: the slope must change sign across it.
+bool turnsAt(const TideCurve& curve, const TurningPoint& p) {
+  const double before = curvePoint(curve, p.minute - SignCheck).slope;
+  const double after = curvePoint(curve, p.minute + SignCheck).slope;
+  return p.high ? before > 0 && after < 0 : before < 0 && after > 0;
+}
+
 void addPoint(const TurningPoint& point, double from, double to, std::vector<TurningPoint>& out,
               std::size_t firstOwn) {
   if (point.minute < from || point.minute >= to) return;
-  if (out.size() > firstOwn && point.minute - out.back().minute < SamePoint) {
-    // Two roots that refine to one point: a double root found twice is kept once; a high and a
-    // low that meet are a tangency, not a turning point.
-    if (out.back().high != point.high) out.pop_back();
+  if (out.size() > firstOwn && point.minute - out.back().minute < SamePoint && out.back().high == point.high)
+    return;  // two roots that refine to one point: a double root found twice is kept once
+  if (out.size() > firstOwn && point.minute - out.back().minute < StandPair && out.back().high != point.high) {
+    out.pop_back();  // a high and a low that meet, or that a printed minute cannot tell apart: a stand
     return;
   }
   out.push_back(point);
@@ -126,9 +136,10 @@ void findTurningPoints(const TideCurve& curve, double from, double to, std::vect
       const Cubic cubic(slope[i], slope[i + 1], curvature[i], curvature[i + 1]);
       const int found = cubicRoots(cubic, roots);
       const double t0 = first + GridStep * static_cast<double>(i);
-      for (int r = 0; r < found; ++r)
-        addPoint(refine(curve, t0 + roots[r] * GridStep, t0 - GridStep / 2, t0 + 1.5 * GridStep), from, to, out,
-                 firstOwn);
+      for (int r = 0; r < found; ++r) {
+        const TurningPoint point = refine(curve, t0 + roots[r] * GridStep, t0 - GridStep / 2, t0 + 1.5 * GridStep);
+        if (turnsAt(curve, point)) addPoint(point, from, to, out, firstOwn);
+      }
     }
   }
 }

@@ -108,6 +108,32 @@ TEST(TurningPoints, BundledPortsAgainstTheBruteForceScan) {
   }
 }
 
+// Where the curve levels off, the cubic gave a high water with no low after it (Buffalo Bluff,
+// 24 August 2026, 18:58); a high and a low 32 seconds apart at one height were printed as the
+// same minute twice (port 0175, 12 September 2027, 03:43).
+TEST(TurningPoints, NoHighWaterWhereTheCurveOnlyLevelsOffAndNoPairWithinAMinute) {
+  const struct {
+    int port;
+    int day, month, year;
+    double zoneMinutesEast;
+  } cases[] = {{1809, 24, 8, 2026, -300}, {175, 12, 9, 2027, 540}};
+  const auto& table = forecast_test::bundledConstituents();
+  for (const auto& c : cases) {
+    const auto port = forecast_test::bundledPortNumbered(c.port);
+    SCOPED_TRACE(port.name);
+    PeriodRequest r;
+    r.firstDayNumber = computeDayNumber(c.day, c.month, c.year);
+    r.endMinute = 2 * 1440;
+    r.zoneMinutesEast = c.zoneMinutesEast;
+    const PeriodPrediction p = predictPeriod(table, port.harmonics, r, EngineOptions::precise());
+    ASSERT_GT(p.events.size(), 4u);
+    for (std::size_t i = 1; i < p.events.size(); ++i) {
+      EXPECT_NE(p.events[i].high, p.events[i - 1].high) << i;
+      EXPECT_GT(p.events[i].minute - p.events[i - 1].minute, 1) << i;
+    }
+  }
+}
+
 TEST(TurningPoints, PreciseEventsOverYearBoundariesAlternateAndAreNotDoubled) {
   const auto& table = forecast_test::bundledConstituents();
   for (int number : YearBoundaryPorts) {
