@@ -1,4 +1,6 @@
 // The API routes: the command line's JSON (and its other formats) over HTTP.
+#include <optional>
+
 #include "commands/command_error.h"
 #include "commands/ports_command.h"
 #include "forecast/output_format.h"
@@ -14,11 +16,23 @@ namespace server {
 namespace {
 
 
+constexpr forecast::UtcSeconds SecondsPerDay = 86400;
+
 Freshness freshnessOf(const Query& query) { return query.text("from") ? Freshness::Fixed : Freshness::Today; }
 
 std::string fileName(const forecast::Forecast& f, const char* kind, const char* extension) {
   return std::string(kind) + "-" + f.port.number + "-" + forecast::isoDate(f.request.from) + "-" +
          std::to_string(f.request.days) + "d." + extension;
+}
+
+// The formats both tables come in; nothing for another.
+std::optional<HttpResponse> textResponse(const forecast::Forecast& f, const std::string& format, const char* kind) {
+  if (format == "json") return content(forecast::jsonFormat(f), JsonType);
+  if (format == "text") return content(forecast::textFormat(f), TextType);
+  if (format != "csv") return std::nullopt;
+  HttpResponse response = content(forecast::csvFormat(f), CsvType);
+  asDownload(response, fileName(f, kind, "csv"));
+  return response;
 }
 
 }  // namespace
@@ -46,17 +60,11 @@ HttpResponse tidesApi(const SiteContext& site, const HttpRequest& request) {
   const std::string paper = query.choice("paper", {"a4", "letter"}, "a4");
   const forecast::Request r = forecastRequest(query, port, site.today, MaxEventDays, EventDaysByDefault);
   const forecast::Forecast f = forecastFor(site.store, port, r);
+  if (auto response = textResponse(f, format, "tides")) return cached(std::move(*response), request, freshnessOf(query));
   HttpResponse response;
-  if (format == "json") {
-    response = content(forecast::jsonFormat(f), JsonType);
-  } else if (format == "csv") {
-    response = content(forecast::csvFormat(f), CsvType);
-    asDownload(response, fileName(f, "tides", "csv"));
-  } else if (format == "text") {
-    response = content(forecast::textFormat(f), TextType);
-  } else if (format == "ics") {
+  if (format == "ics") {
     // Stamped with the start of the day, so that the same request gives the same bytes all day.
-    response = content(forecast::icsFormat(f, site.now - site.now % 86400), CalendarType);
+    response = content(forecast::icsFormat(f, site.now - site.now % SecondsPerDay), CalendarType);
     asDownload(response, fileName(f, "tides", "ics"));
   } else {
     try {
@@ -78,16 +86,7 @@ HttpResponse heightsApi(const SiteContext& site, const HttpRequest& request) {
   r.wantHeights = true;
   r.stepMinutes = query.number("step", 1, forecast::MaxStepMinutes, StepMinutesByDefault);
   const forecast::Forecast f = forecastFor(site.store, port, r);
-  HttpResponse response;
-  if (format == "json") {
-    response = content(forecast::jsonFormat(f), JsonType);
-  } else if (format == "csv") {
-    response = content(forecast::csvFormat(f), CsvType);
-    asDownload(response, fileName(f, "heights", "csv"));
-  } else {
-    response = content(forecast::textFormat(f), TextType);
-  }
-  return cached(std::move(response), request, freshnessOf(query));
+  return cached(std::move(*textResponse(f, format, "heights")), request, freshnessOf(query));
 }
 
 }  // namespace server
