@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <regex>
 #include <string>
 
 #include "engine/engine_fixtures.h"
 #include "engine/run_engine.h"
+#include "support/project_includes.h"
 
 namespace {
 
@@ -28,23 +26,8 @@ TEST(EngineAlone, PredictsADayWithNothingButTheEngine) {
 }
 
 TEST(EngineAlone, NoEngineSourceIncludesAnotherFolder) {
-  const std::regex projectInclude(R"(^\s*#\s*include\s*"([^"/]+)/)");
-  const std::regex screenLibrary(R"(^\s*#\s*include\s*<(SDL|png))");
-  int sources = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(KORVANEL_SOURCE_DIR "/engine")) {
-    const std::string ext = entry.path().extension().string();
-    if (ext != ".h" && ext != ".cpp") continue;
-    ++sources;
-    std::ifstream in(entry.path());
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-      std::smatch m;
-      if (std::regex_search(line, m, projectInclude)) {
-        EXPECT_EQ(m[1].str(), "engine") << entry.path() << ":" << n << ": " << line;
-      }
-      EXPECT_FALSE(std::regex_search(line, screenLibrary)) << entry.path() << ":" << n << ": " << line;
-    }
-  }
+  const int sources = testing_support::checkProjectIncludes(
+      "engine", [](const std::string& header) { return header.rfind("engine/", 0) == 0; });
   EXPECT_GT(sources, 10);
 }
 
