@@ -1,6 +1,7 @@
 #include "shell/drive_seeding.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@ constexpr const char* WorldIndexName = "PORTS.TXT";
 constexpr const char* DataDirectoryMark = "PD.DAT";
 // Temporary copies start with this; any left by an interrupted start are removed.
 constexpr std::string_view TemporaryPrefix = ".seeding-";
+constexpr const char* LockName = ".seeding.lock";
 
 bool hidden(const fs::path& p) { return p.filename().string().starts_with('.'); }
 
@@ -278,7 +280,14 @@ class Seeder {
 }  // namespace
 
 void seedBundledData(const fs::path& resources, const fs::path& driveC, std::ostream& problems) {
+  // Two starts at once (a server and a script) would remove each other's hidden copies and each
+  // record only what it put in place itself: one seeds at a time, and the next finds it done.
+  const int lock = ::open((driveC / LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock >= 0)
+    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+    }
   Seeder(resources, driveC, problems).run();
+  if (lock >= 0) ::close(lock);
 }
 
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "support/temp_folder.h"
 #include "support/untidal_data.h"
@@ -195,6 +196,30 @@ TEST_F(Commands, TheDriveIsSeededOnlyWhenItLacksBundledData) {
   const Result again = run("ports brest");
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_TRUE(fs::exists(driveC / "TIDEDATA" / "PD.DAT")) << "a bundled directory missing from the drive is brought back";
+}
+
+// Several first starts at once (a server, scripts) each used to remove the others' hidden copies
+// and record only the directories it put in place, so later versions took the rest for the user's.
+TEST_F(Commands, FirstStartsAtOnceSeedTheDriveWholeAndRecordEveryFile) {
+  constexpr int Starts = 8;
+  std::string command = "cd '" + dir_.string() + "' && export XDG_DATA_HOME='" + (dir_ / "home").string() + "'";
+  for (int i = 0; i < Starts; ++i)
+    command += " && ('" + std::string(KORVANEL_BINARY) + "' ports brest > out" + std::to_string(i) + ".txt 2>&1 &)";
+  command += " && wait";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const fs::path driveC = dir_ / "home" / "korvanel" / "C";
+  // The starts run in the background: wait for each one's output, a few seconds at most.
+  for (int i = 0; i < Starts; ++i) {
+    const fs::path out = dir_ / ("out" + std::to_string(i) + ".txt");
+    for (int tries = 0; tries < 200 && readFile(out).find("Brest") == std::string::npos; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(readFile(out).find("korvanel:"), std::string::npos) << readFile(out);
+  }
+  std::size_t bundledFiles = 1;  // the world index
+  for (const auto& d : fs::directory_iterator(fs::path(KORVANEL_SOURCE_DIR) / "data"))
+    if (fs::exists(d.path() / "PD.DAT")) bundledFiles += std::distance(fs::directory_iterator(d.path()), {});
+  const std::string list = readFile(driveC / "BUNDLED.VER");
+  EXPECT_EQ(static_cast<std::size_t>(std::count(list.begin(), list.end(), '\n')), bundledFiles + 1) << list;
 }
 
 // A port given by number is looked for in each index's own records only: a fault in another
