@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "support/temp_folder.h"
 #include "support/untidal_data.h"
@@ -202,18 +201,16 @@ TEST_F(Commands, TheDriveIsSeededOnlyWhenItLacksBundledData) {
 // and record only the directories it put in place, so later versions took the rest for the user's.
 TEST_F(Commands, FirstStartsAtOnceSeedTheDriveWholeAndRecordEveryFile) {
   constexpr int Starts = 8;
-  std::string command = "cd '" + dir_.string() + "' && export XDG_DATA_HOME='" + (dir_ / "home").string() + "'";
+  std::string command = "cd '" + dir_.string() + "' && export XDG_DATA_HOME='" + (dir_ / "home").string() + "' && {";
   for (int i = 0; i < Starts; ++i)
-    command += " && ('" + std::string(KORVANEL_BINARY) + "' ports brest > out" + std::to_string(i) + ".txt 2>&1 &)";
-  command += " && wait";
+    command += " '" + std::string(KORVANEL_BINARY) + "' ports brest > out" + std::to_string(i) + ".txt 2>&1 &";
+  command += " wait; }";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const fs::path driveC = dir_ / "home" / "korvanel" / "C";
-  // The starts run in the background: wait for each one's output, a few seconds at most.
   for (int i = 0; i < Starts; ++i) {
-    const fs::path out = dir_ / ("out" + std::to_string(i) + ".txt");
-    for (int tries = 0; tries < 200 && readFile(out).find("Brest") == std::string::npos; ++tries)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(readFile(out).find("korvanel:"), std::string::npos) << readFile(out);
+    const std::string out = readFile(dir_ / ("out" + std::to_string(i) + ".txt"));
+    EXPECT_NE(out.find("Brest"), std::string::npos) << out;
+    EXPECT_EQ(out.find("korvanel:"), std::string::npos) << out;
   }
   std::size_t bundledFiles = 1;  // the world index
   for (const auto& d : fs::directory_iterator(fs::path(KORVANEL_SOURCE_DIR) / "data"))
