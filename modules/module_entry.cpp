@@ -14,10 +14,11 @@ void addReason(std::string& reasons, const std::string& reason) {
 
 }  // namespace
 
-std::filesystem::path programFolder() {
+std::optional<std::filesystem::path> programFolder() {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path(".") : self.parent_path();
+  if (ec) return std::nullopt;
+  return self.parent_path();
 }
 
 void* moduleEntry(const std::filesystem::path& programFolder, const char* name, const char* symbol,

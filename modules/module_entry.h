@@ -2,12 +2,13 @@
 // The entry point of one of the program's modules, found beside the binary (a build tree) or
 // where an installation puts modules (lib/korvanel).
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace modules {
 
-// The folder of the running binary; "." when the system cannot tell.
-std::filesystem::path programFolder();
+// The folder of the running binary; nothing when the system cannot tell.
+std::optional<std::filesystem::path> programFolder();
 
 // The address of `symbol` in the module file `name`, which stays loaded for the rest of the
 // run; nullptr when no copy loads or none has the entry, with `reasons` saying why for each.

@@ -14,7 +14,7 @@ constexpr const char* ModuleName = "korvanel_pictures.so";
 
 const PictureWriters& loadPictureWriters() {
   std::string reasons;
-  if (void* entry = modules::moduleEntry(modules::programFolder(), ModuleName, PictureWritersSymbol, reasons))
+  if (void* entry = modules::moduleEntry(modules::programFolder().value_or("."), ModuleName, PictureWritersSymbol, reasons))
     return *reinterpret_cast<PictureWritersEntry>(entry)();
   throw std::runtime_error("the pictures cannot be drawn: " + reasons);
 }

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "modules/module_entry.h"
+
 namespace shell {
 
 namespace fs = std::filesystem;
@@ -21,9 +23,8 @@ bool holdsResources(const fs::path& folder) {
 }  // namespace
 
 fs::path executableFolder(const fs::path& argv0) {
+  if (auto folder = modules::programFolder()) return *folder;
   std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) return self.parent_path();
   const fs::path guessed = fs::weakly_canonical(fs::absolute(argv0, ec), ec);
   return ec ? fs::current_path(ec) : guessed.parent_path();
 }
