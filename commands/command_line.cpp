@@ -124,6 +124,14 @@ int runCommand(const std::vector<std::string>& arguments, Environment& env) {
   for (CLI::App* c : {portsCommand, tidesCommand, heightsCommand})
     c->footer("Not for navigation: these are predictions from harmonic constants, not official tide tables.");
 
+  // Errors quote the argument they refuse: one with a line break or a terminal escape would
+  // break the one-line message, or drive the terminal.
+  for (const std::string& a : arguments)
+    if (std::any_of(a.begin(), a.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
+      env.err << "korvanel: an argument holds a control character (a line break, a tab, an escape): none is taken\n";
+      return BadInputStatus;
+    }
+
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
     app.parse(reversed);

@@ -98,6 +98,9 @@ TEST_F(Commands, BadInputIsOneLineOnStderrStatusTwoAndNothingOnStdout) {
       {"heights --port 104 --step 0", "--step must be 1 to 1440"},
       {"heights --port 104 --step 1 --days 36600", "take a longer step"},
       {"tides --port xyzzy", "no port is named \"xyzzy\""},
+      // Quoted back, a line break would make two lines and an escape drive the terminal.
+      {"tides --port 104 --from \"$(printf '2026\\nx\\033[2J')\"", "control character"},
+      {"ports \"$(printf 'a\\tb')\"", "control character"},
       {"tides --port 9999", "no port has the number 9999"},
       {"tides", "which port?"},
       {"tides --port 104 --near 1,1", "not both"},
