@@ -251,5 +251,5 @@ TEST(OutputFileFailure, AFullDiscSurfacesAtCommitAndKeepsTheTarget) {
     EXPECT_EQ(errorOf([&] { out.commit(); }), err::DiscFull);
   }
   EXPECT_EQ(TempFolder::read(target), "old");
-  EXPECT_TRUE(fs::exists("/dev/full"));
+  EXPECT_TRUE(fs::is_character_file("/dev/full")) << "the device itself was written over";
 }
