@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "commands/command_line.h"
 #include "heights/heights_report.h"
@@ -86,6 +88,21 @@ int run(const shell::CommandLine& cl, const std::filesystem::path& programFolder
   return 0;
 }
 
+// The message quotes what was given: a line break or an escape in it is shown, not sent.
+std::string shownControls(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      constexpr const char* Hex = "0123456789abcdef";
+      out += std::string("\\x") + Hex[byte >> 4] + Hex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 // A command (ports, tides, heights): no window, no session, output written once complete.
 int runCommand(const std::vector<std::string>& arguments, const char* argv0) {
   platform::ignoreBrokenPipes();  // a closed output pipe is a write failure the command reports
@@ -121,7 +138,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path programFolder = shell::executableFolder(argc > 0 ? argv[0] : "");
     return run(cl, programFolder, shell::findResourceFolder(programFolder, KORVANEL_INSTALLED_RESOURCES));
   } catch (const shell::CommandLineError& e) {
-    std::cerr << "korvanel: " << e.what() << "\n";
+    std::cerr << "korvanel: " << shownControls(e.what()) << "\n";
     return 2;
   } catch (const std::exception& e) {
     std::cerr << "korvanel: internal failure: " << e.what() << "\n";

@@ -101,6 +101,7 @@ TEST_F(Commands, BadInputIsOneLineOnStderrStatusTwoAndNothingOnStdout) {
       // Quoted back, a line break would make two lines and an escape drive the terminal.
       {"tides --port 104 --from \"$(printf '2026\\nx\\033[2J')\"", "control character"},
       {"ports \"$(printf 'a\\tb')\"", "control character"},
+      {"--today \"$(printf '2026\\nx\\033[2J')\"", "not \"2026\\x0ax\\x1b[2J\""},  // the window's options
       {"tides --port 9999", "no port has the number 9999"},
       {"tides", "which port?"},
       {"tides --port 104 --near 1,1", "not both"},
