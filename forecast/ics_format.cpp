@@ -54,10 +54,12 @@ std::string utcStamp(UtcSeconds t) {
   return text;
 }
 
-// The data directory as a UID domain label: "C:\TIDEDATA" -> "c-tidedata".
-std::string directoryLabel(const std::string& directory) {
+// The UID domain label: the source's station id when the data gives one ("9414290" ->
+// "9414290", "dover-dov-gbr-bodc"), which stays with the gauge when a data update moves its port
+// to another directory; otherwise the data directory ("C:\TIDEDATA" -> "c-tidedata").
+std::string uidLabel(const PortInfo& port) {
   std::string label;
-  for (char c : directory) {
+  for (char c : port.station.empty() ? port.directory : port.station) {
     const auto u = static_cast<unsigned char>(c);
     if (std::isalnum(u)) label += static_cast<char>(std::tolower(u));
     else if (!label.empty() && label.back() != '-') label += '-';
@@ -88,7 +90,7 @@ std::string icsFormat(const Forecast& f, UtcSeconds stamp) {
   contentLine(out, "X-WR-CALDESC:" + escaped(description));
 
   const std::string dtstamp = "DTSTAMP:" + utcStamp(stamp);
-  const std::string domain = "@" + directoryLabel(p.directory) + ".korvanel";
+  const std::string domain = "@" + uidLabel(p) + ".korvanel";
   char geo[64];
   std::snprintf(geo, sizeof geo, "GEO:%.6f;%.6f", p.latitude, p.longitude);
   // A UID names the port, the UTC day and the event's place among that day's high (or low)

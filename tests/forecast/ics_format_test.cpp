@@ -68,9 +68,14 @@ TEST(IcsFormat, UidsStayWhenTimesMoveSoAReimportReplaces) {
       if (line.rfind("UID:", 0) == 0) uids.push_back(line);
     return uids;
   };
+  after.port.directory = "C:\\USAWEST";  // a data update moved the port to a regional directory
   const auto a = uidsOf(forecast::icsFormat(before, Stamp));
   EXPECT_EQ(a, uidsOf(forecast::icsFormat(after, Stamp + 86400)));
-  EXPECT_EQ(a.front(), "UID:tide-0307-20260307-hw1@c-tidedata.korvanel");
+  EXPECT_EQ(a.front(), "UID:tide-0307-20260307-hw1@9414290.korvanel");
+
+  // Data without station ids (a user's own directory) names its directory instead.
+  before.port.station.clear();
+  EXPECT_EQ(uidsOf(forecast::icsFormat(before, Stamp)).front(), "UID:tide-0307-20260307-hw1@c-tidedata.korvanel");
 }
 
 TEST(IcsFormat, LinesFoldAt75OctetsBetweenWholeCharacters) {
