@@ -8,9 +8,17 @@
 
 namespace engine {
 
-std::optional<double> sunEventTime(double n, double longitude, double latitude, double evening, double zenith,
-                                   double timeZone) {
-  const double r = 3.14159265359 / 180;
+namespace {
+
+constexpr double r = 3.14159265359 / 180;
+// Beyond this the hour angle is taken as not reached: the Sun stays on one side of the zenith.
+constexpr double FullCircle = 0.999999999999;
+
+struct SunAtEvent {
+  double lngHour, t, ra, cosH;  // cosH beyond +-1: the Sun never reaches the zenith that day
+};
+
+SunAtEvent sunAtEvent(double n, double longitude, double latitude, double evening, double zenith) {
   const double lngHour = longitude * 24 / 36000;
   const double t = n + (evening * 12 + 6 - lngHour) / 24;
   const double m = 0.9856 * t - 3.289;  // mean anomaly
@@ -28,7 +36,15 @@ std::optional<double> sunEventTime(double n, double longitude, double latitude, 
   const double cosDec = std::sqrt(1 - sinDec * sinDec);
   const double lat = latitude / 100;
   const double cosH = (std::cos(zenith * r) - sinDec * std::sin(lat * r)) / (std::cos(lat * r) * cosDec);
-  if (std::fabs(cosH) > 0.999999999999 || std::fabs(cosH) < 0.0000000001) return std::nullopt;
+  return {lngHour, t, ra, cosH};
+}
+
+}  // namespace
+
+std::optional<double> sunEventTime(double n, double longitude, double latitude, double evening, double zenith,
+                                   double timeZone) {
+  const auto [lngHour, t, ra, cosH] = sunAtEvent(n, longitude, latitude, evening, zenith);
+  if (std::fabs(cosH) > FullCircle || std::fabs(cosH) < 0.0000000001) return std::nullopt;
   double h = std::atan(std::sqrt(1 - cosH * cosH) / cosH) / r;
   if (cosH < 0) h = h + 180;
   if (evening == 0) h = 360 - h;
@@ -36,6 +52,13 @@ std::optional<double> sunEventTime(double n, double longitude, double latitude, 
   // 0.06571 and 6.622 as held in single precision.
   const double localMeanTime = h + ra - 0.06571000069379807 * t - 6.622000217437744;
   return floorMod(localMeanTime - lngHour - zoneHours(timeZone), 24);
+}
+
+std::optional<bool> sunAboveAllDay(double n, double longitude, double latitude, double zenith) {
+  const double cosH = sunAtEvent(n, longitude, latitude, 0, zenith).cosH;
+  if (cosH > FullCircle) return false;
+  if (cosH < -FullCircle) return true;
+  return std::nullopt;
 }
 
 bool computeSunTimes(double dayNumber, double dayOfYear, double leapYear, double latitude, double longitude,

@@ -16,6 +16,10 @@ inline constexpr double TwilightZenith = 102;          // degrees: nautical twil
 std::optional<double> sunEventTime(double n, double longitude, double latitude, double evening, double zenith,
                                    double timeZone);
 
+// Whether the Sun stays above (true) or below (false) that zenith all day n, or nothing when it
+// crosses it; the morning's position decides.
+std::optional<bool> sunAboveAllDay(double n, double longitude, double latitude, double zenith);
+
 // Updates sun.  Returns false, leaving the four arrays untouched and sunTimesValid 0, when the
 // first day lies outside 1 January 1900 .. 31 December 2099 or the latitude beyond 65 degrees;
 // true when it ran to its end (sunTimesValid then says whether every time was found).

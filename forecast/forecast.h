@@ -68,6 +68,7 @@ struct DayInfo {
   CivilDate date;
   int weekday = 0;                       // 0 Sunday .. 6 Saturday
   std::optional<UtcSeconds> sunrise, sunset;                 // absent in polar day or night
+  std::optional<bool> sunUpAllDay;       // without sunrise and sunset: true in the midnight sun, false in the polar night
   std::optional<UtcSeconds> twilightStart, twilightEnd;      // nautical twilight (Sun 12 degrees down), morning and evening
   double moonAgeDays = 0;                // at 00:00 of the day
   std::string springs;                   // as the screens word it: "SPRINGS", "3 DAYS AFTER SPRINGS"..., "" when not shown

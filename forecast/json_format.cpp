@@ -95,6 +95,10 @@ void appendDay(std::string& out, const DayInfo& d, const Forecast& f) {
   appendInstant(out, d.sunrise, f);
   appendKey(out, "sunset");
   appendInstant(out, d.sunset, f);
+  if (d.sunUpAllDay) {
+    appendKey(out, "sun");
+    text::appendJsonString(out, *d.sunUpAllDay ? "up all day" : "down all day");
+  }
   appendKey(out, "twilight_start");
   appendInstant(out, d.twilightStart, f);
   appendKey(out, "twilight_end");

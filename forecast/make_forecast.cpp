@@ -60,6 +60,8 @@ void addSunTimes(const PortInfo& port, Method method, double dayNumber, const Ci
   day.sunset = at(1, engine::SunriseZenith);
   day.twilightStart = at(0, engine::TwilightZenith);
   day.twilightEnd = at(1, engine::TwilightZenith);
+  if (!day.sunrise && !day.sunset)
+    day.sunUpAllDay = engine::sunAboveAllDay(dayOfYear, longitude, latitude, engine::SunriseZenith);
 }
 
 DayInfo dayInfo(const engine::HarmonicSet& harmonics, const PortInfo& port, Method method, double dayNumber) {

@@ -81,10 +81,11 @@ void drawShading(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& 
   for (const forecast::DayInfo& day : f.days) {
     const UtcSeconds start = forecast::startOfDay(day.date, f.port, f.request.clock);
     const UtcSeconds end = forecast::startOfDay(forecast::addDays(day.date, 1), f.port, f.request.clock);
-    // A day without sun times (the polar day or night; with faithful, the screens' almanac covers
-    // latitudes to 65 degrees and the years 1900 to 2099) is left unshaded, and the legend says so
-    // when no day has them.
-    if (!day.sunrise && !day.sunset && !day.twilightStart && !day.twilightEnd) {
+    // The polar night stays night and the midnight sun is day.  A day without sun times (with
+    // faithful, the screens' almanac covers latitudes to 65 degrees and the years 1900 to 2099)
+    // is left unshaded, and the legend says so when no day has them.
+    if (day.sunUpAllDay == true ||
+        (!day.sunUpAllDay && !day.sunrise && !day.sunset && !day.twilightStart && !day.twilightEnd)) {
       fillBand(cr, frame, start, end, start, end, colours::Day);
       continue;
     }
@@ -242,7 +243,7 @@ PlotTexts drawTidePlot(cairo_t* cr, const forecast::Forecast& f, const PlotOptio
   cairo_stroke(cr);
   drawHeading(cr, frame);
   const bool sunTimes = std::any_of(f.days.begin(), f.days.end(), [](const forecast::DayInfo& d) {
-    return d.sunrise || d.sunset || d.twilightStart || d.twilightEnd;
+    return d.sunrise || d.sunset || d.twilightStart || d.twilightEnd || d.sunUpAllDay;
   });
   const SunLegend sun = !shadesDays(frame, f) ? SunLegend::Unshaded : sunTimes ? SunLegend::Shaded : SunLegend::NoSunTimes;
   drawLegend(cr, frame, sun, options.draught.has_value());

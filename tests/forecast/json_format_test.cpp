@@ -42,6 +42,18 @@ TEST(JsonFormat, PortMetadataEventsAndAlmanacReadBack) {
   EXPECT_EQ(doc["almanac"][1]["springs"], "3 DAYS AFTER SPRINGS");
   EXPECT_TRUE(doc["almanac"][0]["springs"].is_null());
   EXPECT_TRUE(doc["almanac"][0]["twilight_start"].is_null());
+  EXPECT_FALSE(doc["almanac"][0].contains("sun"));
+}
+
+TEST(JsonFormat, SaysWhatTheSunDoesOnADayWithoutSunriseAndSunset) {
+  auto f = forecast_test::tides();
+  for (forecast::DayInfo& d : f.days) d.sunrise = d.sunset = std::nullopt;
+  f.days[0].sunUpAllDay = true;
+  f.days[1].sunUpAllDay = false;
+  const json doc = json::parse(forecast::jsonFormat(f));
+  EXPECT_EQ(doc["almanac"][0]["sun"], "up all day");
+  EXPECT_EQ(doc["almanac"][1]["sun"], "down all day");
+  EXPECT_FALSE(doc["almanac"][2].contains("sun"));
 }
 
 TEST(JsonFormat, TimesCarryTheOffsetOfTheClockChosen) {

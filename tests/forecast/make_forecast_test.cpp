@@ -143,7 +143,7 @@ TEST(MakeForecast, NoEventLostOrDoubledAcrossTheClockChanges) {
 }
 
 // The screens give no sun times beyond 65 degrees or outside 1900-2099; precise gives them
-// wherever the Sun rises and sets, and nothing only in the midnight sun or the polar night.
+// wherever the Sun rises and sets, and in the midnight sun or the polar night says which.
 TEST(MakeForecast, PreciseSunTimesAtHighLatitudesAndInEveryYear) {
   PortInfo hammerfest = sanFrancisco();
   hammerfest.latitude = 70.6647;
@@ -154,13 +154,14 @@ TEST(MakeForecast, PreciseSunTimesAtHighLatitudesAndInEveryYear) {
     CivilDate date;
     bool risesAndSets;
     int sunriseHour;
+    std::optional<bool> upAllDay;
   };
   const Case cases[] = {
-      {hammerfest, {2026, 3, 20}, true, 5},     // equinox: about 05:30 to 17:40
-      {hammerfest, {2026, 6, 21}, false, 0},    // midnight sun
-      {hammerfest, {2026, 12, 21}, false, 0},   // polar night
-      {sanFrancisco(), {1850, 1, 2}, true, 7},  // the same 07:2x as in the twenty-first century
-      {sanFrancisco(), {2399, 1, 2}, true, 7},
+      {hammerfest, {2026, 3, 20}, true, 5, std::nullopt},     // equinox: about 05:30 to 17:40
+      {hammerfest, {2026, 6, 21}, false, 0, true},            // midnight sun
+      {hammerfest, {2026, 12, 21}, false, 0, false},          // polar night
+      {sanFrancisco(), {1850, 1, 2}, true, 7, std::nullopt},  // the same 07:2x as in the twenty-first century
+      {sanFrancisco(), {2399, 1, 2}, true, 7, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.port.latitude) + " " + std::to_string(c.date.year));
@@ -168,7 +169,10 @@ TEST(MakeForecast, PreciseSunTimesAtHighLatitudesAndInEveryYear) {
     ASSERT_EQ(precise.sunrise.has_value(), c.risesAndSets);
     EXPECT_EQ(precise.sunset.has_value(), c.risesAndSets);
     if (c.risesAndSets) EXPECT_EQ(clockTime(*precise.sunrise, c.port, Clock::Zone).hour, c.sunriseHour);
-    EXPECT_FALSE(forecastFor(c.port, c.date, 1, Clock::Zone, Method::Faithful).days[0].sunrise);
+    EXPECT_EQ(precise.sunUpAllDay, c.upAllDay);
+    const DayInfo faithful = forecastFor(c.port, c.date, 1, Clock::Zone, Method::Faithful).days[0];
+    EXPECT_FALSE(faithful.sunrise);
+    EXPECT_FALSE(faithful.sunUpAllDay);
   }
 }
 

@@ -87,6 +87,9 @@ TEST(PlotFile, LegendSaysWhenThereAreNoSunTimes) {
   const std::string text = legend();
   EXPECT_NE(text.find("no sun times for this port and period"), std::string::npos) << text;
   EXPECT_EQ(text.find("twilight"), std::string::npos);
+  // The polar night is shaded as night, so the legend shows the shades.
+  for (forecast::DayInfo& d : f.days) d.sunUpAllDay = false;
+  EXPECT_NE(legend().find("night twilight daylight"), std::string::npos);
 }
 
 TEST(PlotFile, NeedsHeights) {

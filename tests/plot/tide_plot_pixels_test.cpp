@@ -82,16 +82,23 @@ TEST(TidePlotPixels, ShadingFollowsTheSunTimes) {
   }
 }
 
-TEST(TidePlotPixels, DaysWithoutSunTimesAreLeftUnshaded) {
-  forecast::Forecast f = makeTestForecast({2026, 12, 21}, 1);
-  f.days[0].sunrise = f.days[0].sunset = f.days[0].twilightStart = f.days[0].twilightEnd = std::nullopt;
-  const DrawnPlot plot(f, {{1200, 675}, std::nullopt, std::nullopt});
-  const plot::PlotFrame& frame = plot.frame();
-  for (int hour : {0, 12, 23}) {
-    const double share = plot.shareOfColumn(
-        f.heights.front().time + hour * 3600 + 1800, [](Rgb p) { return near(p, plot::colours::Day); }, frame.top,
-        frame.bottom);
-    EXPECT_GT(share, 0.8) << hour;
+TEST(TidePlotPixels, DaysWithoutSunTimesShowThePolarNightOrElseAreLeftUnshaded) {
+  const struct {
+    std::optional<bool> sunUpAllDay;
+    plot::Colour shade;
+  } cases[] = {{std::nullopt, plot::colours::Day}, {false, plot::colours::Night}, {true, plot::colours::Day}};
+  for (const auto& c : cases) {
+    forecast::Forecast f = makeTestForecast({2026, 12, 21}, 1);
+    f.days[0].sunrise = f.days[0].sunset = f.days[0].twilightStart = f.days[0].twilightEnd = std::nullopt;
+    f.days[0].sunUpAllDay = c.sunUpAllDay;
+    const DrawnPlot plot(f, {{1200, 675}, std::nullopt, std::nullopt});
+    const plot::PlotFrame& frame = plot.frame();
+    for (int hour : {0, 12, 23}) {
+      const double share = plot.shareOfColumn(
+          f.heights.front().time + hour * 3600 + 1800, [&](Rgb p) { return near(p, c.shade); }, frame.top,
+          frame.bottom);
+      EXPECT_GT(share, 0.8) << hour << " up all day " << c.sunUpAllDay.value_or(-1);
+    }
   }
 }
 
