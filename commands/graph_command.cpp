@@ -78,6 +78,11 @@ void writeWhole(const std::string& name, Write write) {
     }
     return;
   }
+  const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+  if (!std::filesystem::exists(status) && !folder.empty() && !std::filesystem::is_directory(folder, ec))
+    throw CommandError("cannot write " + name + ": " +
+                       (std::filesystem::exists(folder, ec) ? folder.string() + " is not a folder"
+                                                            : "the folder " + folder.string() + " does not exist"));
   const std::filesystem::path resolved = std::filesystem::exists(status) ? std::filesystem::canonical(name, ec) : "";
   const std::string target = ec || resolved.empty() ? name : resolved.string();
   const std::string temporary = target + ".part" + std::to_string(::getpid());

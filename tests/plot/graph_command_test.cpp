@@ -173,6 +173,10 @@ TEST(GraphCommand, BadInputIsOneLineAndNoFile) {
     EXPECT_FALSE(run.exists("out.png") || run.exists("out.svg") || run.exists("out.jpg"));
     EXPECT_EQ(run.file("out.txt"), "");
   }
+  CommandRun run;
+  EXPECT_EQ(run.exec("graph --port 0307 --from 2026-04-15 --out missing-folder/out.svg"), 2);
+  EXPECT_NE(run.file("err.txt").find("the folder missing-folder does not exist"), std::string::npos)
+      << run.file("err.txt");
 }
 
 }  // namespace
