@@ -36,6 +36,15 @@ std::size_t nameDistance(const std::string& query, const std::string& folded) {
   return best;
 }
 
+// "uk" for "United Kingdom", "usa" for "United States": a country is often given by its initials.
+bool givenByInitials(const std::string& query, const std::string& folded) {
+  const std::vector<std::string> words = wordsOf(folded);
+  if (words.size() < 2) return false;
+  std::string initials;
+  for (const std::string& word : words) initials += word.front();
+  return query.rfind(initials, 0) == 0;
+}
+
 }  // namespace
 
 std::string portLabel(const forecast::PortInfo& p) {
@@ -67,6 +76,28 @@ std::vector<const forecast::PortInfo*> portsMatching(const std::vector<forecast:
 
 bool countryMatches(const forecast::PortInfo& port, const std::string& country) {
   return matchName(wordsOf(foldedText(country)), wordsOf(foldedText(port.country))) != NameMatch::None;
+}
+
+void checkCountry(const std::vector<forecast::PortInfo>& ports, const std::string& country) {
+  std::vector<std::string> countries;
+  for (const auto& p : ports) {
+    if (countryMatches(p, country)) return;
+    if (!p.country.empty() && std::find(countries.begin(), countries.end(), p.country) == countries.end())
+      countries.push_back(p.country);
+  }
+  const std::string query = foldedText(country);
+  const std::size_t closeEnough = std::max<std::size_t>(1, query.size() / 3);
+  std::vector<std::pair<std::size_t, const std::string*>> ranked;
+  for (const std::string& c : countries) {
+    const std::string folded = foldedText(c);
+    const std::size_t d = givenByInitials(query, folded) ? 0 : nameDistance(query, folded);
+    if (d <= closeEnough) ranked.emplace_back(d, &c);
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string message = "no port's country is named \"" + country + "\"";
+  for (std::size_t i = 0; i < ranked.size() && i < SuggestionsOffered; ++i)
+    message += (i == 0 ? "; closest: " : ", ") + *ranked[i].second;
+  throw CommandError(message);
 }
 
 const forecast::PortInfo& choosePort(const std::vector<forecast::PortInfo>& ports, const std::string& text) {

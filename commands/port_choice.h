@@ -17,6 +17,9 @@ std::vector<const forecast::PortInfo*> portsMatching(const std::vector<forecast:
 // Ports whose country matches (by whole words or their beginnings).
 bool countryMatches(const forecast::PortInfo& port, const std::string& country);
 
+// CommandError offering the closest country names when no port's country matches.
+void checkCountry(const std::vector<forecast::PortInfo>& ports, const std::string& country);
+
 // The one port the text names.  CommandError listing the candidates when several match, or
 // offering the closest names when none does.
 const forecast::PortInfo& choosePort(const std::vector<forecast::PortInfo>& ports, const std::string& text);

@@ -47,10 +47,12 @@ std::vector<forecast::ListedPort> listedPorts(const PortsOptions& o, const std::
   } else {
     for (const auto& p : ports) selected.push_back(&p);
   }
-  if (o.country)
+  if (o.country) {
+    checkCountry(ports, *o.country);
     selected.erase(std::remove_if(selected.begin(), selected.end(),
                                   [&](const forecast::PortInfo* p) { return !countryMatches(*p, *o.country); }),
                    selected.end());
+  }
   std::vector<forecast::ListedPort> rows;
   for (const auto* p : selected) {
     rows.push_back({p, std::nullopt});

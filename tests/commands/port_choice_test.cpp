@@ -76,4 +76,27 @@ TEST(PortChoice, NearestAndCountry) {
   EXPECT_THROW(commands::nearestPort({}, {0, 0}), CommandError);
 }
 
+TEST(PortChoice, UnknownCountryOffersTheClosestCountries) {
+  const auto countryError = [](const std::string& country) -> std::string {
+    try {
+      commands::checkCountry(ports(), country);
+    } catch (const CommandError& e) {
+      return e.what();
+    }
+    return "(known)";
+  };
+  const struct {
+    const char* country;
+    const char* message;
+  } cases[] = {
+      {"franc", "(known)"},
+      {"United", "(known)"},
+      {"Frnace", "no port's country is named \"Frnace\"; closest: France"},
+      {"uk", "no port's country is named \"uk\"; closest: United Kingdom"},
+      {"usa", "no port's country is named \"usa\"; closest: United States"},
+      {"xyzzy", "no port's country is named \"xyzzy\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(countryError(c.country), c.message) << c.country;
+}
+
 }  // namespace
