@@ -89,7 +89,8 @@ void drawShading(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& 
       fillBand(cr, frame, start, end, start, end, colours::Day);
       continue;
     }
-    if (day.twilightStart || day.twilightEnd)
+    // Twilight without times under a Sun that rises or sets: it never sinks that far (white nights).
+    if (day.twilightStart || day.twilightEnd || day.sunrise || day.sunset)
       fillBand(cr, frame, day.twilightStart, day.twilightEnd, start, end, colours::Twilight);
     if (day.sunrise || day.sunset) fillBand(cr, frame, day.sunrise, day.sunset, start, end, colours::Day);
   }

@@ -82,6 +82,21 @@ TEST(TidePlotPixels, ShadingFollowsTheSunTimes) {
   }
 }
 
+TEST(TidePlotPixels, WhiteNightsAreTwilightAllNight) {
+  // The Sun sets but never sinks 12 degrees down: no twilight times.
+  forecast::Forecast f = makeTestForecast({2026, 4, 15}, 1);
+  f.days[0].twilightStart = f.days[0].twilightEnd = std::nullopt;
+  const DrawnPlot plot(f, {{1200, 675}, std::nullopt, std::nullopt});
+  const plot::PlotFrame& frame = plot.frame();
+  const forecast::UtcSeconds midnight = f.heights.front().time;
+  for (const auto& [minutes, shade] : {std::pair{40, plot::colours::Twilight}, std::pair{12 * 60, plot::colours::Day},
+                                       std::pair{23 * 60, plot::colours::Twilight}}) {
+    const double share = plot.shareOfColumn(
+        midnight + minutes * 60, [&](Rgb p) { return near(p, shade); }, frame.top, frame.bottom);
+    EXPECT_GT(share, 0.8) << minutes << " minutes";
+  }
+}
+
 TEST(TidePlotPixels, DaysWithoutSunTimesShowThePolarNightOrElseAreLeftUnshaded) {
   const struct {
     std::optional<bool> sunUpAllDay;
