@@ -37,6 +37,23 @@ struct Seeding : ::testing::Test {
     shell::seedBundledData(tmp.path / "res", tmp.path / "c", problems);
     return problems.str();
   }
+  // Seeds in a child process whose files can grow to 100 kB at most, as on a disc that is full;
+  // returns what the seeding told.
+  std::string seedOnAFullDisc() const {
+    const fs::path told = tmp.path / "told.txt";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{100000, 100000};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      std::ofstream(told) << seed();
+      std::_Exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return TempFolder::read(told);
+  }
   std::string onC(const std::string& name) const { return TempFolder::read(tmp.path / "c" / name); }
   bool leftovers() const {
     for (const auto& e : fs::recursive_directory_iterator(tmp.path / "c"))
@@ -123,19 +140,7 @@ TEST_F(Seeding, WithoutAListOnlyFilesAsBundledAreTakenForOurs) {
 // child process: nothing that looks like a data set is left, and the problem is told.
 TEST_F(Seeding, ACopyCutShortLeavesNoDataSetAndALaterStartCompletesIt) {
   fs::create_directory(tmp.path / "c");
-  const fs::path told = tmp.path / "told.txt";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{100000, 100000};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::ofstream(told) << seed();
-    std::_Exit(0);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  const std::string problems = TempFolder::read(told);
+  const std::string problems = seedOnAFullDisc();
   EXPECT_FALSE(fs::exists(tmp.path / "c/TIDEDATA"));
   EXPECT_FALSE(leftovers());
   EXPECT_EQ(onC("EUROPE/PD.DAT"), "european ports");
@@ -155,19 +160,8 @@ TEST_F(Seeding, AnUpdateCutShortKeepsTheOlderSetWhole) {
   ASSERT_EQ(seed(), "");
   tmp.write("res/TIDEDATA/PD.DAT", "ports 2");
   tmp.write("res/TIDEDATA/HC.DAT", std::string(150000, '2'));
-  const fs::path told = tmp.path / "told.txt";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{100000, 100000};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::ofstream(told) << seed();
-    std::_Exit(0);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_NE(TempFolder::read(told).find("TIDEDATA"), std::string::npos) << TempFolder::read(told);
+  const std::string problems = seedOnAFullDisc();
+  EXPECT_NE(problems.find("TIDEDATA"), std::string::npos) << problems;
   EXPECT_EQ(onC("TIDEDATA/PD.DAT"), "ports 1");
   EXPECT_EQ(onC("TIDEDATA/HC.DAT"), std::string(200000, 'h'));
   EXPECT_FALSE(leftovers());
