@@ -60,7 +60,7 @@ void checkChoice(const std::string& value, const std::string& option, std::initi
   }
 }
 
-// The whole output in one write, checked: a full disc or a closed pipe is a failure.
+// The output (or the rest of it) written and checked: a full disc or a closed pipe is a failure.
 int writeOut(const std::string& bytes, Environment& env) {
   env.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   env.out.flush();
@@ -154,7 +154,7 @@ int runCommand(const std::vector<std::string>& arguments, Environment& env) {
       checkChoice(o.method, "--method", {"precise", "faithful"});
       checkChoice(o.units, "--units", {"m", "ft"});
       checkChoice(o.paper, "--paper", {"a4", "letter"});
-      output = forecastOutput(o, env);
+      writeForecast(o, env);
     }
     return writeOut(output, env);
   } catch (const CommandError& e) {

@@ -71,7 +71,7 @@ const forecast::PortInfo& chosenPort(const std::optional<std::string>& portText,
   return *nearest.port;
 }
 
-std::string forecastOutput(const ForecastOptions& o, Environment& env) {
+void writeForecast(const ForecastOptions& o, Environment& env) {
   forecast::Request request = requestOf(o, env);
   const bool pdf = o.format == "pdf" && !o.heights;
   const auto format = forecast::formatNamed(o.format);
@@ -95,14 +95,22 @@ std::string forecastOutput(const ForecastOptions& o, Environment& env) {
   } catch (const std::runtime_error& e) {
     throw CommandError(e.what());
   }
-  if (pdf) return tideTablePdf(f, o.paper);
-  switch (*format) {
-    case forecast::Format::Text: return forecast::textFormat(f);
-    case forecast::Format::Csv: return forecast::csvFormat(f);
-    case forecast::Format::Json: return forecast::jsonFormat(f);
-    case forecast::Format::Ics: return forecast::icsFormat(f, env.now);
+  // Once the stream fails (a full disc, a closed pipe) the rest is not offered to it; the
+  // caller reports the failure.
+  forecast::OutputBuffer out([&](std::string_view bytes) {
+    if (env.out) env.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  });
+  if (pdf) {
+    out.put(tideTablePdf(f, o.paper));
+  } else {
+    switch (*format) {
+      case forecast::Format::Text: forecast::writeText(f, out); break;
+      case forecast::Format::Csv: forecast::writeCsv(f, out); break;
+      case forecast::Format::Json: forecast::writeJson(f, out); break;
+      case forecast::Format::Ics: out.put(forecast::icsFormat(f, env.now)); break;
+    }
   }
-  return {};
+  out.flush();
 }
 
 }  // namespace commands

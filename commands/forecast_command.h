@@ -13,8 +13,9 @@ namespace commands {
 const forecast::PortInfo& chosenPort(const std::optional<std::string>& port, const std::optional<std::string>& near,
                                      const DataSource& data, Environment& env);
 
-// The bytes of the forecast the options ask for; CommandError for bad input.  Notes (the
-// nearest port's distance) go to env.err.
-std::string forecastOutput(const ForecastOptions& options, Environment& env);
+// Writes the forecast the options ask for to env.out, in chunks as it is formatted; CommandError
+// for bad input, before anything is written.  Notes (the nearest port's distance) go to
+// env.err.  The caller flushes env.out and checks it.
+void writeForecast(const ForecastOptions& options, Environment& env);
 
 }  // namespace commands

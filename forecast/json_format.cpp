@@ -1,6 +1,7 @@
 // The JSON format: one document, its schema in docs/forecast-json.md.  Written directly rather
 // than through a JSON library: a century of heights is millions of values, and the layout (one
 // event, sample or day to a line) stays readable.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -112,15 +113,28 @@ void appendDay(std::string& out, const DayInfo& d, const Forecast& f) {
 
 // An array of one item to a line.
 template <typename Item, typename Write>
-void appendArray(std::string& out, const char* key, const std::vector<Item>& items, Write write) {
-  out += ",\n \"";
-  out += key;
-  out += "\": [";
+void writeArray(OutputBuffer& out, const char* key, const std::vector<Item>& items, Write write) {
+  out.put(",\n \"");
+  out.put(key);
+  out.put("\": [");
   for (std::size_t i = 0; i < items.size(); ++i) {
-    out += i == 0 ? "\n  " : ",\n  ";
+    out.put(i == 0 ? "\n  " : ",\n  ");
     write(items[i]);
   }
-  out += items.empty() ? "]" : "\n ]";
+  out.put(items.empty() ? "]" : "\n ]");
+}
+
+char* put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+
+// {"time": "...", then what `rest` writes, then }: one sample or event, straight into the output.
+template <typename Rest>
+void writeTimedItem(OutputBuffer& out, const ClockTime& time, Rest rest) {
+  constexpr std::size_t ItemBytes = 64 + MaxIsoDateChars + MaxHeightChars;
+  char* at = put(out.room(ItemBytes), "{\"time\": \"");
+  at = writeIsoDateTime(at, time);
+  at = rest(at);
+  *at++ = '}';
+  out.advance(at);
 }
 
 constexpr double KilometreTenths = 10;
@@ -128,59 +142,67 @@ constexpr double KilometreTenths = 10;
 }  // namespace
 
 std::string portsJson(const std::vector<ListedPort>& ports) {
-  std::string out = "{\n \"schema\": \"korvanel-ports\",\n \"version\": " + std::to_string(SchemaVersion);
-  appendArray(out, "ports", ports, [&](const ListedPort& p) {
-    appendPort(out, *p.port);
-    if (!p.distanceKm) return;
-    out.pop_back();  // the port's closing brace, to add the distance inside it
-    appendKey(out, "distance_km");
-    appendNumber(out, std::round(*p.distanceKm * KilometreTenths) / KilometreTenths);
-    out += "}";
+  return collected([&](OutputBuffer& out) {
+    out.put("{\n \"schema\": \"korvanel-ports\",\n \"version\": " + std::to_string(SchemaVersion));
+    std::string item;
+    writeArray(out, "ports", ports, [&](const ListedPort& p) {
+      item.clear();
+      appendPort(item, *p.port);
+      if (p.distanceKm) {
+        item.pop_back();  // the port's closing brace, to add the distance inside it
+        appendKey(item, "distance_km");
+        appendNumber(item, std::round(*p.distanceKm * KilometreTenths) / KilometreTenths);
+        item += "}";
+      }
+      out.put(item);
+    });
+    out.put("\n}\n");
   });
-  return out + "\n}\n";
+}
+
+void writeJson(const Forecast& f, OutputBuffer& out) {
+  const Request& r = f.request;
+  std::string head = "{\n \"schema\": \"korvanel-forecast\",\n \"version\": " + std::to_string(SchemaVersion) +
+                     ",\n \"kind\": ";
+  head += r.wantHeights ? "\"heights\"" : "\"tides\"";
+  head += ",\n \"method\": ";
+  text::appendJsonString(head, methodName(r.method));
+  head += ",\n \"notice\": ";
+  text::appendJsonString(head, NotForNavigation);
+  head += ",\n \"port\": ";
+  appendPort(head, f.port);
+  head += ",\n \"from\": \"";
+  appendIsoDate(head, r.from);
+  head += "\",\n \"days\": " + std::to_string(r.days) + ",\n \"clock\": ";
+  text::appendJsonString(head, clockName(r.clock));
+  head += ",\n \"units\": ";
+  text::appendJsonString(head, unitSymbol(r.units));
+  if (r.wantHeights) head += ",\n \"step_minutes\": " + std::to_string(r.stepMinutes);
+  out.put(head);
+  std::string day;
+  writeArray(out, "almanac", f.days, [&](const DayInfo& d) {
+    day.clear();
+    appendDay(day, d, f);
+    out.put(day);
+  });
+  TableClock clock(f);
+  if (r.wantHeights) {
+    writeArray(out, "samples", f.heights, [&](const HeightSample& s) {
+      writeTimedItem(out, clock.at(s.time), [&](char* at) { return writeHeight(put(at, "\", \"height\": "), s.height, r); });
+    });
+  } else {
+    writeArray(out, "events", f.events, [&](const TideEvent& e) {
+      writeTimedItem(out, clock.at(e.time), [&](char* at) {
+        at = put(at, e.high ? "\", \"type\": \"high\", \"height\": " : "\", \"type\": \"low\", \"height\": ");
+        return writeHeight(at, e.height, r);
+      });
+    });
+  }
+  out.put("\n}\n");
 }
 
 std::string jsonFormat(const Forecast& f) {
-  constexpr std::size_t SampleBytes = 56;
-  const Request& r = f.request;
-  std::string out;
-  out.reserve(4096 + f.heights.size() * SampleBytes + f.events.size() * 2 * SampleBytes);
-  out += "{\n \"schema\": \"korvanel-forecast\",\n \"version\": " + std::to_string(SchemaVersion) + ",\n \"kind\": ";
-  out += r.wantHeights ? "\"heights\"" : "\"tides\"";
-  out += ",\n \"method\": ";
-  text::appendJsonString(out, methodName(r.method));
-  out += ",\n \"notice\": ";
-  text::appendJsonString(out, NotForNavigation);
-  out += ",\n \"port\": ";
-  appendPort(out, f.port);
-  out += ",\n \"from\": \"";
-  appendIsoDate(out, r.from);
-  out += "\",\n \"days\": " + std::to_string(r.days) + ",\n \"clock\": ";
-  text::appendJsonString(out, clockName(r.clock));
-  out += ",\n \"units\": ";
-  text::appendJsonString(out, unitSymbol(r.units));
-  if (r.wantHeights) out += ",\n \"step_minutes\": " + std::to_string(r.stepMinutes);
-  appendArray(out, "almanac", f.days, [&](const DayInfo& d) { appendDay(out, d, f); });
-  TableClock clock(f);
-  if (r.wantHeights) {
-    appendArray(out, "samples", f.heights, [&](const HeightSample& s) {
-      out += "{\"time\": \"";
-      appendIsoDateTime(out, clock.at(s.time));
-      out += "\", \"height\": ";
-      appendHeight(out, s.height, r);
-      out += '}';
-    });
-  } else {
-    appendArray(out, "events", f.events, [&](const TideEvent& e) {
-      out += "{\"time\": \"";
-      appendIsoDateTime(out, clock.at(e.time));
-      out += e.high ? "\", \"type\": \"high\", \"height\": " : "\", \"type\": \"low\", \"height\": ";
-      appendHeight(out, e.height, r);
-      out += '}';
-    });
-  }
-  out += "\n}\n";
-  return out;
+  return collected([&](OutputBuffer& out) { writeJson(f, out); });
 }
 
 }  // namespace forecast

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forecast/forecast.h"
+#include "forecast/output_buffer.h"
 
 namespace forecast {
 
@@ -20,6 +21,11 @@ std::string textFormat(const Forecast& f);
 std::string csvFormat(const Forecast& f);
 // One JSON document; the schema is in docs/forecast-json.md.
 std::string jsonFormat(const Forecast& f);
+// The same bytes written into `out`, which a long output leaves in chunks.
+void writeText(const Forecast& f, OutputBuffer& out);
+void writeCsv(const Forecast& f, OutputBuffer& out);
+void writeJson(const Forecast& f, OutputBuffer& out);
+
 // RFC 5545, one VEVENT per high and low water; `stamp` is the DTSTAMP (when it was made).
 std::string icsFormat(const Forecast& f, UtcSeconds stamp);
 

@@ -34,34 +34,29 @@ std::string heading(const Forecast& f) {
   return text;
 }
 
-// One row of a table, put together in place and appended at once: a century of heights is
-// millions of rows, and appending field by field costs several times the formatting.
+// One row of a table, written straight into the output: a century of heights is millions of
+// rows, and a row put together elsewhere and copied costs as much as its formatting.
 class Row {
  public:
+  explicit Row(OutputBuffer& out) : out_(out), end_(out.room(MaxRowBytes)) {}
+  ~Row() { out_.advance(end_); }
+  Row(const Row&) = delete;
+  Row& operator=(const Row&) = delete;
+
   void put(std::string_view text) { end_ = std::copy(text.begin(), text.end(), end_); }
   void put(char c) { *end_++ = c; }
-  void putTwoDigits(int value) {
-    put(static_cast<char>('0' + value / 10 % 10));
-    put(static_cast<char>('0' + value % 10));
-  }
 
   // "2026-01-01  Thu  03:12" and, on the civil clock whose offset changes, " -07:00".
   void putTimeColumns(TableClock& clock, UtcSeconds time, const Forecast& f) {
     const ClockTime& t = clock.at(time);
-    put(std::string_view(clock.dateText()).substr(0, MaxDateChars));
+    put(clock.dateText());
     put("  ");
     put(clock.weekday());
     put("  ");
-    putTwoDigits(t.hour);
-    put(':');
-    putTwoDigits(t.minute);
+    end_ = writeHourMinute(end_, t);
     if (f.request.clock == Clock::Local) {
       put(' ');
-      put(t.offsetMinutes < 0 ? '-' : '+');
-      const int magnitude = std::abs(t.offsetMinutes);
-      putTwoDigits(magnitude / 60);
-      put(':');
-      putTwoDigits(magnitude % 60);
+      end_ = writeOffset(end_, t.offsetMinutes);
     }
   }
 
@@ -76,13 +71,12 @@ class Row {
     put(unitSymbol(f.request.units));
   }
 
-  void appendTo(std::string& out) const { out.append(text_, static_cast<std::size_t>(end_ - text_)); }
-
  private:
-  static constexpr std::size_t MaxDateChars = 17;  // a sign and ten digits of year
-  // The date, weekday, time and offset (37), the tide's kind (6), the height and its unit.
-  char text_[48 + MaxHeightChars + 16];
-  char* end_ = text_;
+  // The date, weekday, time and offset (46 at most), the tide's kind (6), the height and its unit.
+  static constexpr std::size_t MaxRowBytes = 64 + MaxHeightChars + 16;
+
+  OutputBuffer& out_;
+  char* end_;
 };
 
 std::string timeHeading(const Forecast& f) {
@@ -102,49 +96,46 @@ std::string almanacLine(const DayInfo& day, const Forecast& f) {
   return text + "\n";
 }
 
-// The tables are appended to the heading, not joined to it afterwards: a century of heights
-// would be copied whole once more.
-void appendTideTable(std::string& text, const Forecast& f) {
-  text += timeHeading(f) + "  Tide  Height\n";
+void writeTideTable(OutputBuffer& out, const Forecast& f) {
+  out.put(timeHeading(f) + "  Tide  Height\n");
   std::size_t d = 0;
   TableClock clock(f);
   for (const TideEvent& e : f.events) {
     const CivilDate date = clock.at(e.time).date;
-    for (; d < f.days.size() && before(f.days[d].date, date); ++d) text += almanacLine(f.days[d], f);
-    Row row;
+    for (; d < f.days.size() && before(f.days[d].date, date); ++d) out.put(almanacLine(f.days[d], f));
+    Row row(out);
     row.putTimeColumns(clock, e.time, f);
     row.put(e.high ? "  HW  " : "  LW  ");
     row.putHeightColumn(e.height, f);
     row.put('\n');
-    row.appendTo(text);
   }
-  for (; d < f.days.size(); ++d) text += almanacLine(f.days[d], f);
+  for (; d < f.days.size(); ++d) out.put(almanacLine(f.days[d], f));
 }
 
-void appendHeightTable(std::string& text, const Forecast& f) {
-  constexpr std::size_t RowBytes = 40;
-  text += timeHeading(f) + "    Height\n";
-  text.reserve(text.size() + f.heights.size() * RowBytes);
+void writeHeightTable(OutputBuffer& out, const Forecast& f) {
+  out.put(timeHeading(f) + "    Height\n");
   TableClock clock(f);
   for (const HeightSample& s : f.heights) {
-    Row row;
+    Row row(out);
     row.putTimeColumns(clock, s.time, f);
     row.put("  ");
     row.putHeightColumn(s.height, f);
     row.put('\n');
-    row.appendTo(text);
   }
 }
 
 }  // namespace
 
-std::string textFormat(const Forecast& f) {
-  std::string text = heading(f);
+void writeText(const Forecast& f, OutputBuffer& out) {
+  out.put(heading(f));
   if (f.request.wantHeights)
-    appendHeightTable(text, f);
+    writeHeightTable(out, f);
   else
-    appendTideTable(text, f);
-  return text;
+    writeTideTable(out, f);
+}
+
+std::string textFormat(const Forecast& f) {
+  return collected([&](OutputBuffer& out) { writeText(f, out); });
 }
 
 }  // namespace forecast

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "shell/units.h"
 
@@ -10,7 +11,6 @@ namespace forecast {
 
 namespace {
 
-constexpr int SecondsPerMinute = 60;
 constexpr double HundredthsPerUnit = 100;
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
@@ -72,16 +72,35 @@ int weekdayOf(const CivilDate& date) {
 
 namespace {
 
+// std::llround, without the call: a year of heights rounds half a million values.  The
+// fraction x - trunc(x) is exact for |x| < 2^52, so halves are told exactly; larger values
+// (already whole), infinities and NaN go to the library.
+long long roundHalfAway(double x) {
+  constexpr double ExactFractions = 0x1p52;
+  if (!(std::fabs(x) < ExactFractions)) return std::llround(x);
+  long long whole = static_cast<long long>(x);  // toward zero
+  const double fraction = x - static_cast<double>(whole);
+  if (fraction >= 0.5) ++whole;
+  if (fraction <= -0.5) --whole;
+  return whole;
+}
+
 // The shown height in hundredths of the request's unit.
 long long shownHundredths(double metres, const Request& request) {
   double value = metres;
   if (request.units == Units::Feet)
     value = request.method == Method::Faithful ? metres * shell::GraphFeetPerMetre : metres / MetresPerFoot;
-  return std::llround(value * HundredthsPerUnit);
+  return roundHalfAway(value * HundredthsPerUnit);
 }
 
-// `value` (not negative) in at least `width` digits, in one append.
-void appendDigits(std::string& out, long long value, int width) {
+// "00" .. "99", two characters each: a table row writes six two-digit numbers.
+constexpr char TwoDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// `value` in at least `width` digits.
+char* writeDigits(char* out, unsigned long long value, int width) {
   char digits[24];
   char* const end = digits + sizeof digits;
   char* p = end;
@@ -90,15 +109,24 @@ void appendDigits(std::string& out, long long value, int width) {
     value /= 10;
   } while (value > 0);
   while (end - p < width) *--p = '0';
-  out.append(p, end);
+  while (p < end) *out++ = *p++;
+  return out;
 }
 
-void appendTwoDigits(std::string& out, int value) {
-  const char digits[2] = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-  out.append(digits, 2);
+template <std::size_t MaxChars, typename Write>
+void appendWritten(std::string& out, Write write) {
+  char text[MaxChars];
+  out.append(text, write(text));
 }
 
 }  // namespace
+
+char* writeTwoDigits(char* out, int value) {
+  const char* pair = TwoDigitPairs + 2 * value;
+  out[0] = pair[0];
+  out[1] = pair[1];
+  return out + 2;
+}
 
 double shownHeight(double metres, const Request& request) {
   const long long hundredths = shownHundredths(metres, request);
@@ -106,26 +134,24 @@ double shownHeight(double metres, const Request& request) {
 }
 
 char* writeHeight(char* out, double metres, const Request& request) {
+  constexpr unsigned long long HundredthsPerWhole = 100;
   const long long hundredths = shownHundredths(metres, request);
   if (hundredths < 0) *out++ = '-';
-  unsigned long long magnitude = hundredths < 0 ? 0ULL - static_cast<unsigned long long>(hundredths)
-                                                : static_cast<unsigned long long>(hundredths);
-  char digits[24];  // the hundredths backwards, at least three digits ("0.05")
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude > 0 || count < 3);
-  while (count > 2) *out++ = digits[--count];
+  const unsigned long long magnitude = hundredths < 0 ? 0ULL - static_cast<unsigned long long>(hundredths)
+                                                      : static_cast<unsigned long long>(hundredths);
+  const unsigned long long whole = magnitude / HundredthsPerWhole;
+  if (whole < 10)
+    *out++ = static_cast<char>('0' + whole);
+  else if (whole < 100)
+    out = writeTwoDigits(out, static_cast<int>(whole));
+  else
+    out = writeDigits(out, whole, 1);
   *out++ = '.';
-  *out++ = digits[1];
-  *out++ = digits[0];
-  return out;
+  return writeTwoDigits(out, static_cast<int>(magnitude % HundredthsPerWhole));
 }
 
 void appendHeight(std::string& out, double metres, const Request& request) {
-  char text[MaxHeightChars];
-  out.append(text, writeHeight(text, metres, request));
+  appendWritten<MaxHeightChars>(out, [&](char* at) { return writeHeight(at, metres, request); });
 }
 
 std::string heightText(double metres, const Request& request) {
@@ -135,6 +161,7 @@ std::string heightText(double metres, const Request& request) {
 }
 
 UtcSeconds nearestMinute(UtcSeconds t) {
+  constexpr UtcSeconds SecondsPerMinute = 60;
   const UtcSeconds shifted = t + SecondsPerMinute / 2;
   UtcSeconds minutes = shifted / SecondsPerMinute;
   if (shifted % SecondsPerMinute < 0) --minutes;  // floor for instants before 1970
@@ -145,68 +172,83 @@ ClockTime shownTime(UtcSeconds t, const Forecast& f) {
   return clockTime(nearestMinute(t), f.port, f.request.clock);
 }
 
+char* writeIsoDate(char* out, const CivilDate& date) {
+  if (date.year < 0) *out++ = '-';
+  out = writeDigits(out, date.year < 0 ? 0ULL - static_cast<unsigned long long>(date.year)
+                                       : static_cast<unsigned long long>(date.year), 4);
+  *out++ = '-';
+  out = writeTwoDigits(out, date.month);
+  *out++ = '-';
+  return writeTwoDigits(out, date.day);
+}
+
+char* writeHourMinute(char* out, const ClockTime& time) {
+  out = writeTwoDigits(out, time.hour);
+  *out++ = ':';
+  return writeTwoDigits(out, time.minute);
+}
+
+char* writeOffset(char* out, int minutesEast) {
+  *out++ = minutesEast < 0 ? '-' : '+';
+  const int magnitude = std::abs(minutesEast);
+  out = writeTwoDigits(out, magnitude / 60 % 100);
+  *out++ = ':';
+  return writeTwoDigits(out, magnitude % 60);
+}
+
+char* writeIsoDateTime(char* out, const ClockTime& time) {
+  out = writeIsoDate(out, time.date);
+  *out++ = 'T';
+  out = writeHourMinute(out, time);
+  *out++ = ':';
+  out = writeTwoDigits(out, time.second);
+  return writeOffset(out, time.offsetMinutes);
+}
+
 void appendIsoDate(std::string& out, const CivilDate& date) {
-  if (date.year < 0) out += '-';
-  appendDigits(out, date.year < 0 ? -date.year : date.year, 4);
-  out += '-';
-  appendTwoDigits(out, date.month);
-  out += '-';
-  appendTwoDigits(out, date.day);
+  appendWritten<MaxIsoDateChars>(out, [&](char* at) { return writeIsoDate(at, date); });
 }
 
 void appendHourMinute(std::string& out, const ClockTime& time) {
-  appendTwoDigits(out, time.hour);
-  out += ':';
-  appendTwoDigits(out, time.minute);
+  appendWritten<8>(out, [&](char* at) { return writeHourMinute(at, time); });
 }
 
 void appendOffset(std::string& out, int minutesEast) {
-  out += minutesEast < 0 ? '-' : '+';
-  const int magnitude = std::abs(minutesEast);
-  appendTwoDigits(out, magnitude / 60);
-  out += ':';
-  appendTwoDigits(out, magnitude % 60);
+  appendWritten<8>(out, [&](char* at) { return writeOffset(at, minutesEast); });
 }
 
 void appendIsoDateTime(std::string& out, const ClockTime& time) {
-  appendIsoDate(out, time.date);
-  out += 'T';
-  appendHourMinute(out, time);
-  out += ':';
-  appendTwoDigits(out, time.second);
-  appendOffset(out, time.offsetMinutes);
+  appendWritten<MaxIsoDateChars + 16>(out, [&](char* at) { return writeIsoDateTime(at, time); });
 }
 
-const ClockTime& TableClock::at(UtcSeconds t) {
-  constexpr UtcSeconds SecondsPerDay = 86400, SecondsPerHour = 3600;
-  const UtcSeconds rounded = nearestMinute(t);
-  if (f_.request.clock == Clock::Local) {
-    const ClockTime next = clockTime(rounded, f_.port, Clock::Local);
-    const bool sameDay = known_ && next.date == time_.date;
-    time_ = next;
-    if (!sameDay) newDate();
-    return time_;
-  }
-  const UtcSeconds shown = rounded + static_cast<UtcSeconds>(time_.offsetMinutes) * SecondsPerMinute;
-  if (known_ && shown >= dayStart_ && shown < dayStart_ + SecondsPerDay) {
-    const UtcSeconds ofDay = shown - dayStart_;
-    time_.hour = static_cast<int>(ofDay / SecondsPerHour);
-    time_.minute = static_cast<int>(ofDay / SecondsPerMinute % 60);
-    time_.second = static_cast<int>(ofDay % SecondsPerMinute);
-    return time_;
-  }
-  time_ = clockTime(rounded, f_.port, f_.request.clock);
-  dayStart_ = rounded + static_cast<UtcSeconds>(time_.offsetMinutes) * SecondsPerMinute -
-              (time_.hour * SecondsPerHour + time_.minute * SecondsPerMinute + time_.second);
-  newDate();
-  return time_;
-}
-
-void TableClock::newDate() {
+void TableClock::convert(UtcSeconds rounded) {
+  const ClockTime next = clockTime(rounded, f_.port, f_.request.clock);
+  const bool sameDate = known_ && next.date == time_.date;
+  time_ = next;
   known_ = true;
-  dateText_.clear();
-  appendIsoDate(dateText_, time_.date);
-  weekday_ = weekdayName(weekdayOf(time_.date));
+  dayStart_ = rounded + time_.offsetMinutes * SecondsPerMinute -
+              (time_.hour * SecondsPerHour + time_.minute * SecondsPerMinute + time_.second);
+  if (!sameDate) {
+    dateText_.clear();
+    appendIsoDate(dateText_, time_.date);
+    weekday_ = weekdayName(weekdayOf(time_.date));
+  }
+  findSteadySpan(rounded);
+}
+
+// The instants around `rounded` over which time_'s offset holds: all of them on the zone and
+// UTC clocks; on the civil clock the rest of the day when its last second has the same offset,
+// else (before a clock change of that day) only this one.
+void TableClock::findSteadySpan(UtcSeconds rounded) {
+  if (f_.request.clock != Clock::Local) {
+    steadyFrom_ = std::numeric_limits<UtcSeconds>::min();
+    steadyUntil_ = std::numeric_limits<UtcSeconds>::max();
+    return;
+  }
+  const UtcSeconds dayEnd = dayStart_ + SecondsPerDay - time_.offsetMinutes * SecondsPerMinute;
+  const bool steady = clockTime(dayEnd - 1, f_.port, Clock::Local).offsetMinutes == time_.offsetMinutes;
+  steadyFrom_ = rounded;
+  steadyUntil_ = steady ? dayEnd : rounded + 1;
 }
 
 std::string isoDate(const CivilDate& date) {

@@ -45,37 +45,65 @@ std::string positionText(double latitude, double longitude);  // "37.8067°N 122
 // What the times are: "UTC-08:00 (the port's zone time)", "UTC", "America/Los_Angeles civil time".
 std::string clockDescription(const Forecast& f);
 
-// The shown times of a long table, one after another.  On the zone and UTC clocks the offset
-// never changes, so a day's date, its text and its weekday are worked out once a day.
+// The shown times of a long table, one after another.  The offset of the clock is looked up
+// once a day: on the zone and UTC clocks it never changes, and on the civil clock it is taken
+// as steady over the rest of a day whose last second has the same offset (no day of the time-
+// zone database has two changes that undo each other).  Within a steady day the time of day is
+// counted on from the day's start, and the date, its text and its weekday are kept.
 class TableClock {
  public:
   explicit TableClock(const Forecast& f) : f_(f) {}
   // The rounded instant on the request's clock, as shownTime gives it.
-  const ClockTime& at(UtcSeconds t);
+  const ClockTime& at(UtcSeconds t) {
+    const UtcSeconds rounded = nearestMinute(t);
+    if (rounded >= steadyFrom_ && rounded < steadyUntil_) {
+      const UtcSeconds ofDay = rounded + time_.offsetMinutes * SecondsPerMinute - dayStart_;
+      if (ofDay >= 0 && ofDay < SecondsPerDay) {
+        time_.hour = static_cast<int>(ofDay / SecondsPerHour);
+        time_.minute = static_cast<int>(ofDay / SecondsPerMinute % 60);
+        time_.second = static_cast<int>(ofDay % SecondsPerMinute);
+        return time_;
+      }
+    }
+    convert(rounded);
+    return time_;
+  }
   // The date of the last time given, as "2026-03-09", and its weekday, "Mon".
   const std::string& dateText() const { return dateText_; }
   const char* weekday() const { return weekday_; }
 
  private:
-  void newDate();
+  static constexpr UtcSeconds SecondsPerMinute = 60, SecondsPerHour = 3600, SecondsPerDay = 86400;
+
+  void convert(UtcSeconds rounded);
+  void findSteadySpan(UtcSeconds rounded);
 
   const Forecast& f_;
   ClockTime time_{};
   bool known_ = false;
+  UtcSeconds steadyFrom_ = 0, steadyUntil_ = 0;  // the UTC instants over which time_'s offset holds
   UtcSeconds dayStart_ = 0;  // 00:00 of time_'s day, in seconds of the shown clock
   std::string dateText_;
   const char* weekday_ = "";
 };
 
-// The same texts appended to `out`: the long tables write a century of rows, so no field
-// makes a string of its own.
+// The same texts written at `out`, returning their end: the long tables write a century of
+// rows straight into their output, so no field makes a string of its own.
+inline constexpr std::size_t MaxIsoDateChars = 17;  // a sign and ten digits of year, "-MM-DD"
+char* writeIsoDate(char* out, const CivilDate& date);
+char* writeTwoDigits(char* out, int value);  // 0 .. 99
+char* writeHourMinute(char* out, const ClockTime& time);
+char* writeOffset(char* out, int minutesEast);
+char* writeIsoDateTime(char* out, const ClockTime& time);
+// The height at most MaxHeightChars.
+inline constexpr std::size_t MaxHeightChars = 24;
+char* writeHeight(char* out, double metres, const Request& request);
+
+// The same texts appended to a string.
 void appendIsoDate(std::string& out, const CivilDate& date);
 void appendHourMinute(std::string& out, const ClockTime& time);
 void appendOffset(std::string& out, int minutesEast);
 void appendIsoDateTime(std::string& out, const ClockTime& time);
 void appendHeight(std::string& out, double metres, const Request& request);
-// The same height written at `out` (at most MaxHeightChars), returning its end.
-inline constexpr std::size_t MaxHeightChars = 24;
-char* writeHeight(char* out, double metres, const Request& request);
 
 }  // namespace forecast
