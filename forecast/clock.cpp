@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <string>
 
 #include <date/date.h>
-#include <date/tz.h>
+
+#include "zones/civil_zones.h"
 
 namespace forecast {
 
@@ -13,15 +15,38 @@ namespace {
 using Seconds = std::chrono::seconds;
 constexpr UtcSeconds SecondsPerDay = 86400;
 
-const date::time_zone& civilZone(const PortInfo& port) {
+// The civil zone last asked for on this thread, and the offset it last gave.  A forecast shows
+// all its times on one port's clock: the zone is found once, and its offset looked up again only
+// when a time leaves the span over which the last one holds.
+struct CivilMemo {
+  std::string name;
+  const void* zone = nullptr;
+  KorvanelZoneOffset offset{0, 0, 0};  // an empty span: nothing looked up yet
+};
+thread_local CivilMemo memo;
+
+[[noreturn]] void notInDatabase(const PortInfo& port) {
+  throw std::runtime_error("port " + port.number + ": time zone \"" + port.timezone +
+                           "\" is not in the system time zone database");
+}
+
+const void* civilZone(const PortInfo& port) {
   if (port.timezone.empty())
     throw std::runtime_error("port " + port.number + " has no time zone name in its data set: local time is not known");
-  try {
-    return *date::locate_zone(port.timezone);
-  } catch (const std::exception&) {
-    throw std::runtime_error("port " + port.number + ": time zone \"" + port.timezone +
-                             "\" is not in the system time zone database");
+  if (memo.zone && memo.name == port.timezone) return memo.zone;
+  const void* zone = zones::civilZones().find(port.timezone.c_str());
+  if (!zone) notInDatabase(port);
+  memo = {port.timezone, zone, {0, 0, 0}};
+  return zone;
+}
+
+int civilOffsetMinutes(UtcSeconds t, const PortInfo& port) {
+  const void* zone = civilZone(port);
+  if (t < memo.offset.begin || t >= memo.offset.end) {
+    if (zones::civilZones().offsetAt(zone, t, &memo.offset) != 0) notInDatabase(port);
   }
+  // Whole minutes toward zero, as a duration cast gives them.
+  return static_cast<int>(memo.offset.offsetSeconds / 60);
 }
 
 int offsetMinutesAt(UtcSeconds t, const PortInfo& port, Clock clock) {
@@ -30,10 +55,8 @@ int offsetMinutesAt(UtcSeconds t, const PortInfo& port, Clock clock) {
       return 0;
     case Clock::Zone:
       return port.zoneMinutesEast;
-    case Clock::Local: {
-      const auto info = civilZone(port).get_info(date::sys_seconds{Seconds{t}});
-      return static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(info.offset).count());
-    }
+    case Clock::Local:
+      return civilOffsetMinutes(t, port);
   }
   return 0;
 }
@@ -68,13 +91,9 @@ UtcSeconds startOfDay(const CivilDate& d, const PortInfo& port, Clock clock) {
     case Clock::Zone:
       return midnight - port.zoneMinutesEast * 60LL;
     case Clock::Local: {
-      const date::time_zone& zone = civilZone(port);
-      const date::local_seconds local{Seconds{midnight}};
-      const date::local_info info = zone.get_info(local);
-      // A day whose midnight falls in a clock change's gap begins when the clock jumps; one
-      // whose midnight happens twice begins at the first.
-      if (info.result == date::local_info::nonexistent) return info.second.begin.time_since_epoch().count();
-      return midnight - std::chrono::duration_cast<Seconds>(info.first.offset).count();
+      UtcSeconds start = 0;
+      if (zones::civilZones().firstInstantShowing(civilZone(port), midnight, &start) != 0) notInDatabase(port);
+      return start;
     }
   }
   return midnight;

@@ -51,6 +51,21 @@ TEST(InstalledRun, InstallsIntoAPrefixAndRunsFromThereToTheMenu) {
   ASSERT_EQ(run.shell("'" + binary.string() + "' graph --port 0307 --from 2026-04-15 --out plot.svg"), 0)
       << run.file("err.txt");
   EXPECT_NE(run.file("plot.svg").find("<g id=\"tide-events\""), std::string::npos);
+
+  // And the civil clocks: without their module the civil time is refused in one line, as bad
+  // input is, and the other clocks still work.
+  const std::string local = "'" + binary.string() + "' tides --port 0376 --from 2026-03-08 --local";
+  ASSERT_EQ(run.shell(local), 0) << run.file("err.txt");
+  EXPECT_NE(run.file("out.txt").find("America/Los_Angeles civil time"), std::string::npos) << run.file("out.txt");
+  const auto zones = std::find_if(fs::recursive_directory_iterator(prefix), fs::recursive_directory_iterator(),
+                                  [](const fs::directory_entry& e) { return e.path().filename() == "korvanel_zones.so"; });
+  ASSERT_NE(zones, fs::recursive_directory_iterator()) << "the zones module is not installed";
+  fs::remove(zones->path());
+  EXPECT_EQ(run.shell(local), 2);
+  const std::string missing = run.file("err.txt");
+  EXPECT_EQ(std::count(missing.begin(), missing.end(), '\n'), 1) << missing;
+  EXPECT_EQ(missing.rfind("korvanel: civil time cannot be worked out: ", 0), 0u) << missing;
+  EXPECT_EQ(run.shell("'" + binary.string() + "' tides --port 0376 --from 2026-03-08 --utc"), 0) << run.file("err.txt");
 }
 
 }  // namespace
