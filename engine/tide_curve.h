@@ -1,6 +1,7 @@
 #pragma once
 // A tide curve as a sum of cosines in radians, for the curve method: the height, its slope and
 // its curvature at any minute, and the slope and curvature on a regular grid of minutes.
+#include <array>
 #include <vector>
 
 #include "engine/harmonic_sum.h"
@@ -29,6 +30,36 @@ struct CurvePoint {
 };
 
 CurvePoint curvePoint(const TideCurve& curve, double minute);
+
+// The curve near a minute as its Taylor polynomial there: every derivative up to Order from one
+// cosine and sine of each term, so that the height and slope a little way off cost no cosine,
+// with a bound on what the polynomial leaves out (no derivative of order Order + 1 exceeds the
+// sum of |amplitude| x speed^(Order + 1)).
+struct CurveExpansion {
+  static constexpr int Order = 6;
+  double minute = 0;
+  std::array<double, Order + 1> derivative{};  // height, slope, curvature, ...: metres per minute^k
+  double nextDerivativeBound = 0;
+  double slopeSize = 0;  // the sum of |amplitude| x speed: the scale of the slope's rounding
+
+  // The derivative of order k (0: the height) at minute + offset.
+  double at(int k, double offset) const;
+  double height(double offset) const { return at(0, offset); }
+  double slope(double offset) const { return at(1, offset); }
+  double curvature(double offset) const { return at(2, offset); }
+  // How far the true slope at minute + offset may lie from slope(offset).
+  double slopeError(double offset) const;
+
+ private:
+  // 1 / j, j = 1 .. Order (entry 0 unused): Horner's rule multiplies where it would divide.
+  static constexpr std::array<double, Order + 1> Reciprocal = [] {
+    std::array<double, Order + 1> r{};
+    for (int j = 1; j <= Order; ++j) r[j] = 1.0 / j;
+    return r;
+  }();
+};
+
+CurveExpansion curveExpansion(const TideCurve& curve, double minute);
 
 // Heights at first + k x step, k = 0 .. count - 1.
 void curveHeights(const TideCurve& curve, double first, double step, std::size_t count, double* heights);

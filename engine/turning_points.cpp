@@ -10,11 +10,17 @@ namespace {
 
 constexpr double GridStep = 20;             // minutes
 constexpr std::size_t IntervalsAtOnce = 4096;
-// On the cubic, to a 65,000th of the grid step (a fiftieth of a second): the cubic itself stands
-// further than that from the curve, and Newton's method on the curve does the rest.
-constexpr int BisectionSteps = 16;
-constexpr int NewtonSteps = 4;
-constexpr double Converged = 1e-3;          // minutes: the next step would move it a million times less
+// On the cubic, to a 256th of the grid step (five seconds): Newton's method on the curve does
+// the rest, and the curve's expansion at the cubic's root holds far beyond that.
+constexpr int BisectionSteps = 8;
+// Newton's method runs on the curve's expansion at the cubic's root, no cosine per step.  The
+// root it gives is off by at most the expansion's slope error over the curvature; where that
+// exceeds RootTolerance (sixty microseconds, far below the printed minute) the curve is expanded
+// afresh there.  Over a decade of ports of every kind one expansion was always enough.
+constexpr int Expansions = 4;
+constexpr int NewtonSteps = 8;
+constexpr double Converged = 1e-7;          // minutes: the next step would move it 1e-14 or so
+constexpr double RootTolerance = 1e-6;      // minutes
 constexpr double SamePoint = 1.0 / 60;      // minutes: two refined roots this close are one
 constexpr double SignCheck = 0.25;          // minutes either side where the slope must have turned
 constexpr double StandPair = 1;             // minutes: the times are printed to the minute
@@ -87,25 +93,42 @@ int cubicRoots(const Cubic& p, std::array<double, 3>& roots) {
 }
 
 // Newton's method on the curve's slope from the cubic's root, kept near its interval.
-TurningPoint refine(const TideCurve& curve, double start, double low, double high) {
+struct Refined {
+  TurningPoint point;
+  CurveExpansion around;  // the expansion the point was found on
+};
+
+Refined refine(const TideCurve& curve, double start, double low, double high) {
   double t = start;
-  CurvePoint p = curvePoint(curve, t);
-  for (int i = 0; i < NewtonSteps && p.curvature != 0; ++i) {
-    const double next = std::clamp(t - p.slope / p.curvature, low, high);
-    const double moved = next - t;
-    t = next;
-    p = curvePoint(curve, t);
-    if (std::fabs(moved) < Converged) break;
+  CurveExpansion e;
+  for (int expansion = 0; expansion < Expansions; ++expansion) {
+    e = curveExpansion(curve, t);
+    for (int i = 0; i < NewtonSteps; ++i) {
+      const double curvature = e.curvature(t - e.minute);
+      if (curvature == 0) break;
+      const double next = std::clamp(t - e.slope(t - e.minute) / curvature, low, high);
+      const double moved = next - t;
+      t = next;
+      if (std::fabs(moved) < Converged) break;
+    }
+    if (e.slopeError(t - e.minute) <= RootTolerance * std::fabs(e.curvature(t - e.minute))) break;
   }
-  return {t, p.height, p.curvature < 0};
+  const double offset = t - e.minute;
+  return {{t, e.height(offset), e.curvature(offset) < 0}, e};
 }
 
 // Where the curve only levels off (its slope touching zero at an inflection), the cubic may give
-// a root that refines to no turning point at all: the slope must change sign across it.
-bool turnsAt(const TideCurve& curve, const TurningPoint& p) {
-  const double before = curvePoint(curve, p.minute - SignCheck).slope;
-  const double after = curvePoint(curve, p.minute + SignCheck).slope;
-  return p.high ? before > 0 && after < 0 : before < 0 && after > 0;
+// a root that refines to no turning point at all: the slope must change sign across it.  The
+// expansion tells the sign wherever its slope stands clear of its error.
+bool turnsAt(const TideCurve& curve, const Refined& r) {
+  auto slopeAt = [&](double minute) {
+    const double offset = minute - r.around.minute;
+    const double slope = r.around.slope(offset);
+    return std::fabs(slope) > r.around.slopeError(offset) ? slope : curvePoint(curve, minute).slope;
+  };
+  const double before = slopeAt(r.point.minute - SignCheck);
+  const double after = slopeAt(r.point.minute + SignCheck);
+  return r.point.high ? before > 0 && after < 0 : before < 0 && after > 0;
 }
 
 void addPoint(const TurningPoint& point, double from, double to, std::vector<TurningPoint>& out,
@@ -137,8 +160,8 @@ void findTurningPoints(const TideCurve& curve, double from, double to, std::vect
       const int found = cubicRoots(cubic, roots);
       const double t0 = first + GridStep * static_cast<double>(i);
       for (int r = 0; r < found; ++r) {
-        const TurningPoint point = refine(curve, t0 + roots[r] * GridStep, t0 - GridStep / 2, t0 + 1.5 * GridStep);
-        if (turnsAt(curve, point)) addPoint(point, from, to, out, firstOwn);
+        const Refined refined = refine(curve, t0 + roots[r] * GridStep, t0 - GridStep / 2, t0 + 1.5 * GridStep);
+        if (turnsAt(curve, refined)) addPoint(refined.point, from, to, out, firstOwn);
       }
     }
   }

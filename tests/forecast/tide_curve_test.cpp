@@ -82,3 +82,31 @@ TEST(TideCurve, ShortGridsAndAPointAgree) {
 }
 
 }  // namespace
+
+// The expansion at a minute gives the height, slope and curvature near it from one cosine and
+// sine of each term: within its error bound of the curve itself, and that bound small enough
+// to refine a turning point with (a billionth of the slope's scale at a quarter of a minute).
+TEST(TideCurve, AnExpansionAgreesWithTheCurveWithinItsBound) {
+  int tested = 0;
+  for (const char* name : {"San Francisco (Golden Gate)", "Southampton", "Anchorage"}) {
+    const int index = forecast_test::bundledPortNamed(name);
+    if (index == 0) continue;  // not in this data set
+    SCOPED_TRACE(name);
+    ++tested;
+    const TideCurve curve = curveOfPort(index);
+    for (double minute : {0.0, 3001.7, 2.5e5}) {
+      const CurveExpansion e = curveExpansion(curve, minute);
+      EXPECT_LT(e.slopeError(0.25), 1e-9 * e.slopeSize);
+      for (double offset : {0.0, 0.01, -0.25, 0.25, -1.0, 2.0, 30.0}) {
+        SCOPED_TRACE(offset);
+        const CurvePoint p = curvePoint(curve, minute + offset);
+        EXPECT_LE(std::fabs(e.slope(offset) - p.slope), e.slopeError(offset));
+        if (std::fabs(offset) <= 1) {
+          EXPECT_NEAR(e.height(offset), p.height, 1e-12);
+          EXPECT_NEAR(e.curvature(offset), p.curvature, 1e-12);
+        }
+      }
+    }
+  }
+  EXPECT_GE(tested, 2);
+}
