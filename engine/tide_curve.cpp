@@ -152,8 +152,7 @@ CurveExpansion curveExpansion(const TideCurve& curve, double minute) {
   const std::size_t n = curve.terms.size();
   std::array<double, ConstituentCount> angle, cosine, sine;
   for (std::size_t i = 0; i < n; ++i) angle[i] = curve.terms[i].phase + curve.terms[i].speed * minute;
-  cosines(angle.data(), cosine.data(), n);
-  sines(angle.data(), sine.data(), n);
+  cosinesAndSines(angle.data(), cosine.data(), sine.data(), n);
   // The k-th derivative of amplitude x cos(angle) is amplitude x speed^k times cos, -sin, -cos,
   // sin, cos, ... in turn: the sums of amplitude x speed^k x (cos for even k, sin for odd k)
   // are taken first and the signs given after.
@@ -167,21 +166,13 @@ CurveExpansion curveExpansion(const TideCurve& curve, double minute) {
     double even = t.amplitude * cosine[i], odd = t.amplitude * t.speed * sine[i];
     for (int k = 0; k <= Order; k += 2, even *= speedSquared) sum[k] += even;
     for (int k = 1; k <= Order; k += 2, odd *= speedSquared) sum[k] += odd;
-    double next = std::fabs(t.amplitude * t.speed);
-    for (int k = 1; k <= Order; ++k) next *= std::fabs(t.speed);
-    e.nextDerivativeBound += next;
-    e.slopeSize += std::fabs(t.amplitude * t.speed);
+    const double slopeSize = std::fabs(t.amplitude * t.speed);
+    e.slopeSize += slopeSize;
+    e.nextDerivativeBound += slopeSize * speedSquared * speedSquared * speedSquared;
   }
   for (int k = 0; k <= Order; ++k) e.derivative[k] = (k % 4 == 0 || k % 4 == 3) ? sum[k] : -sum[k];
   e.derivative[0] += curve.meanLevel;
   return e;
-}
-
-double CurveExpansion::at(int k, double offset) const {
-  // Horner's rule on the sum of derivative[j] x offset^(j - k) / (j - k)!, j = k .. Order.
-  double sum = derivative[Order];
-  for (int j = Order - 1; j >= k; --j) sum = derivative[j] + sum * offset * Reciprocal[j + 1 - k];
-  return sum;
 }
 
 double CurveExpansion::slopeError(double offset) const {

@@ -42,8 +42,13 @@ struct CurveExpansion {
   double nextDerivativeBound = 0;
   double slopeSize = 0;  // the sum of |amplitude| x speed: the scale of the slope's rounding
 
-  // The derivative of order k (0: the height) at minute + offset.
-  double at(int k, double offset) const;
+  // The derivative of order k (0: the height) at minute + offset, by Horner's rule on the sum of
+  // derivative[j] x offset^(j - k) / (j - k)!, j = k .. Order.
+  double at(int k, double offset) const {
+    double sum = derivative[Order];
+    for (int j = Order - 1; j >= k; --j) sum = derivative[j] + sum * offset * Reciprocal[j + 1 - k];
+    return sum;
+  }
   double height(double offset) const { return at(0, offset); }
   double slope(double offset) const { return at(1, offset); }
   double curvature(double offset) const { return at(2, offset); }

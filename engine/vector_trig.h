@@ -10,4 +10,9 @@ namespace engine {
 void cosines(const double* radians, double* out, std::size_t count);
 void sines(const double* radians, double* out, std::size_t count);
 
+// Both at once, four at a time where the processor has AVX2: within the same few units in the
+// last place, but not always the same last bit as cosines and sines or on another processor.
+// For the curve method's expansions only; the screens' sums keep to cosines and sines.
+void cosinesAndSines(const double* radians, double* cosine, double* sine, std::size_t count);
+
 }  // namespace engine
