@@ -7,11 +7,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
 #include "shell/bundled_files.h"
+#include "shell/seeding_check.h"
 
 namespace fs = std::filesystem;
 using testing_support::TempFolder;
@@ -169,6 +175,63 @@ TEST_F(Seeding, AnUpdateCutShortKeepsTheOlderSetWhole) {
   EXPECT_EQ(seed(), "");  // with room again, the newer set arrives
   EXPECT_EQ(onC("TIDEDATA/PD.DAT"), "ports 2");
   EXPECT_EQ(onC("TIDEDATA/HC.DAT"), std::string(150000, '2'));
+}
+
+// The build's manifest script over the fixture's resources: it lists what the seeding copies,
+// and its time stands for every bundled file's.
+TEST_F(Seeding, TheManifestTellsWhetherTheDriveIsBehindTheBundledData) {
+  const fs::path manifest = tmp.path / "res" / shell::BundledManifestName;
+  auto writeManifest = [&] {
+    const std::string command = "cmake -DRESOURCES='" + (tmp.path / "res").string() + "' -P '" KORVANEL_SOURCE_DIR
+                                "/data/bundled_manifest.cmake'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    // Later than the seeding before it, as a build after a start is.
+    fs::last_write_time(manifest, fs::last_write_time(manifest) + std::chrono::seconds(1));
+  };
+  auto needed = [&] { return shell::seedingNeeded(tmp.path / "res", tmp.path / "c"); };
+  tmp.write("res/TIDEDATA/.hidden", "not bundled");
+  writeManifest();
+  fs::create_directory(tmp.path / "c");
+  EXPECT_TRUE(needed());  // never seeded
+  ASSERT_EQ(seed(), "");
+  fs::last_write_time(tmp.path / "c/BUNDLED.VER", fs::last_write_time(manifest));
+  EXPECT_FALSE(needed());
+
+  std::istringstream lines(TempFolder::read(manifest));
+  std::string line;
+  std::vector<std::string> listed;
+  ASSERT_TRUE(std::getline(lines, line));
+  while (std::getline(lines, line)) listed.push_back(line.substr(line.find(' ') + 1));
+  std::sort(listed.begin(), listed.end());
+  std::vector<std::string> seeded;
+  for (const auto& [path, digest] : shell::readBundledList(tmp.path / "c/BUNDLED.VER").ours) seeded.push_back(path);
+  EXPECT_EQ(listed, seeded);
+
+  // A bundled file the build changed, so wrote the manifest again.
+  tmp.write("res/EUROPE/HC.DAT", "european constants 2");
+  writeManifest();
+  EXPECT_TRUE(needed());
+  ASSERT_EQ(seed(), "");
+  fs::last_write_time(tmp.path / "c/BUNDLED.VER", fs::last_write_time(manifest));
+  EXPECT_FALSE(needed());
+  EXPECT_EQ(onC("EUROPE/HC.DAT"), "european constants 2");
+
+  fs::remove_all(tmp.path / "c/EUROPE");
+  EXPECT_TRUE(needed());
+}
+
+TEST_F(Seeding, WithoutAManifestEveryBundledFileIsLookedAt) {
+  auto needed = [&] { return shell::seedingNeeded(tmp.path / "res", tmp.path / "c"); };
+  fs::create_directory(tmp.path / "c");
+  EXPECT_TRUE(needed());
+  ASSERT_EQ(seed(), "");
+  const auto seeded = fs::last_write_time(tmp.path / "c/BUNDLED.VER");
+  fs::last_write_time(tmp.path / "res/EUROPE/PD.DAT", seeded + std::chrono::hours(1));
+  EXPECT_TRUE(needed());
+  fs::last_write_time(tmp.path / "c/BUNDLED.VER", seeded + std::chrono::hours(2));
+  EXPECT_FALSE(needed());
+  fs::remove_all(tmp.path / "c/TIDEDATA");
+  EXPECT_TRUE(needed());
 }
 
 TEST(BundledFiles, DigestIsFnv1a64) {
