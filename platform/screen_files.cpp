@@ -1,20 +1,29 @@
-// The screen written to files: the text grid as a dump, the pixels as a PNG.
-#include <png.h>
-
+// The screen written to files: the text grid as a dump, the pixels as a PNG (through the
+// screenshot module).
 #include <array>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
+#include "modules/module_entry.h"
 #include "platform/console.h"
 #include "platform/frontends.h"
+#include "platform/screenshot_module.h"
 
 namespace platform {
+
+namespace {
+
+constexpr const char* ModuleName = "korvanel_screenshots.so";
+constexpr int PaletteEntries = 16;
+
+}  // namespace
 
 // A 16-entry palette image, one index per pixel, the palette in 8-bit levels: the same pixels
 // as the RGB image at a fraction of its cost.
 void writeScreenshot(const Console& console, const std::filesystem::path& file) {
-  std::array<std::uint8_t, 16 * 3> colormap{};
-  for (int a = 0; a < 16; ++a) {
+  std::array<std::uint8_t, PaletteEntries * 3> colormap{};
+  for (int a = 0; a < PaletteEntries; ++a) {
     const Rgb6 level = console.palette(a);
     colormap[a * 3] = levelTo8Bit(level.red);
     colormap[a * 3 + 1] = levelTo8Bit(level.green);
@@ -22,14 +31,13 @@ void writeScreenshot(const Console& console, const std::filesystem::path& file) 
   }
   std::vector<std::uint8_t> indices(console.pixels());
   for (std::uint8_t& index : indices) index &= 15;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = ScreenWidth;
-  image.height = ScreenHeight;
-  image.format = PNG_FORMAT_RGB_COLORMAP;
-  image.colormap_entries = 16;
-  if (!png_image_write_to_file(&image, file.c_str(), 0, indices.data(), ScreenWidth, colormap.data()))
-    throw std::runtime_error("cannot write screenshot " + file.string() + ": " + image.message);
+  std::string reasons;
+  void* entry = modules::moduleEntry(modules::programFolder().value_or("."), ModuleName, WritePalettePngSymbol, reasons);
+  if (!entry) throw std::runtime_error("cannot write screenshot " + file.string() + ": " + reasons);
+  char error[256] = "";
+  if (reinterpret_cast<KorvanelWritePalettePng>(entry)(file.c_str(), ScreenWidth, ScreenHeight, indices.data(),
+                                                       colormap.data(), PaletteEntries, error, sizeof error) != 0)
+    throw std::runtime_error("cannot write screenshot " + file.string() + ": " + error);
 }
 
 void writeScreenDump(const Console& console, const std::filesystem::path& file) {

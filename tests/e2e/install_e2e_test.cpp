@@ -31,9 +31,11 @@ TEST(InstalledRun, InstallsIntoAPrefixAndRunsFromThereToTheMenu) {
 
   // A file only the installed data set has shows that the data came from share/korvanel.
   std::ofstream(share / "TIDEDATA" / "INSTALLED.TXT") << "installed copy\n";
-  ASSERT_EQ(run.execBinary(binary, "--today 1999-12-31 --keys 'N SPACE SPACE' --screen-dump menu.txt"), 0)
+  ASSERT_EQ(run.execBinary(binary, "--today 1999-12-31 --keys 'N SPACE SPACE' --screen-dump menu.txt --screenshot menu.png"),
+            0)
       << run.file("err.txt");
   EXPECT_EQ(run.dumpRow("menu.txt", 17).substr(21, 24), "F1 to select input data.");
+  EXPECT_EQ(run.file("menu.png").substr(1, 3), "PNG");  // through the installed screenshot module
   EXPECT_TRUE(fs::exists(run.dir() / "home" / "korvanel" / "C" / "TIDEDATA" / "INSTALLED.TXT"));
 
   ASSERT_EQ(run.execBinary(binary, "--keys 'N SPACE SPACE F10' --screen-dump help.txt"), 0) << run.file("err.txt");
