@@ -1,8 +1,7 @@
 // The CSV format (RFC 4180): a header row, one event or sample per row, CRLF line ends, no
 // padding.  Every row carries the port and the method so that files can be joined.
-#include <algorithm>
-
 #include "forecast/output_format.h"
+#include "forecast/row_text.h"
 #include "forecast/time_format.h"
 #include "text/csv_field.h"
 
@@ -12,46 +11,58 @@ namespace {
 
 constexpr const char* LineEnd = "\r\n";
 
-char* put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+// The rows, written straight into the output: "port,date,time,utc_offset," then a middle (the
+// tide's kind, or nothing), the height and the tail ",unit,method".  The port and date are put
+// together once a day.
+class CsvRows {
+ public:
+  explicit CsvRows(const Forecast& f)
+      : f_(f),
+        clock_(f),
+        port_(text::csvField(f.port.number)),
+        tail_(std::string(",") + unitSymbol(f.request.units) + "," + methodName(f.request.method) + LineEnd) {}
 
-// One row, written straight into the output: port,date,time,utc_offset, then the fields of
-// `rest`, then the row's tail (unit, method, line end).
-template <typename Rest>
-void writeRow(OutputBuffer& out, std::size_t fixedBytes, TableClock& clock, UtcSeconds time, std::string_view port,
-              std::string_view tail, Rest rest) {
-  constexpr std::size_t TimeFieldsBytes = MaxIsoDateChars + 16, RestBytes = 8 + MaxHeightChars;
-  char* at = out.room(fixedBytes + TimeFieldsBytes + RestBytes);
-  const ClockTime& t = clock.at(time);
-  at = put(at, port);
-  *at++ = ',';
-  at = put(at, clock.dateText());
-  *at++ = ',';
-  at = writeHourMinute(at, t);
-  *at++ = ',';
-  at = writeOffset(at, t.offsetMinutes);
-  *at++ = ',';
-  at = rest(at);
-  out.advance(put(at, tail));
-}
+  void write(OutputBuffer& out, UtcSeconds time, const RowText& middle, double metres) {
+    constexpr std::size_t TimeBytes = 16;
+    const ClockTime& t = clock_.at(time);
+    if (!(t.date == dayDate_)) newDay(t.date);
+    char* at = out.room(day_.room() + TimeBytes + middle.room() + MaxHeightChars + tail_.room());
+    at = day_.copyTo(at);
+    at = writeHourMinute(at, t);
+    *at++ = ',';
+    at = writeOffset(at, t.offsetMinutes);
+    *at++ = ',';
+    at = middle.copyTo(at);
+    at = writeHeight(at, metres, f_.request);
+    out.advance(tail_.copyTo(at));
+  }
+
+ private:
+  void newDay(const CivilDate& date) {
+    dayDate_ = date;
+    day_.assign(port_ + "," + clock_.dateText() + ",");
+  }
+
+  const Forecast& f_;
+  TableClock clock_;
+  const std::string port_;
+  const RowText tail_;
+  CivilDate dayDate_;  // of day_; none at first
+  RowText day_;
+};
 
 }  // namespace
 
 void writeCsv(const Forecast& f, OutputBuffer& out) {
-  const std::string port = text::csvField(f.port.number);
-  const std::string tail = std::string(",") + unitSymbol(f.request.units) + "," + methodName(f.request.method) + LineEnd;
-  const std::size_t fixedBytes = port.size() + tail.size();
-  TableClock clock(f);
+  CsvRows rows(f);
   if (f.request.wantHeights) {
+    const RowText none("");
     out.put(std::string("port,date,time,utc_offset,height,unit,method") + LineEnd);
-    for (const HeightSample& s : f.heights)
-      writeRow(out, fixedBytes, clock, s.time, port, tail, [&](char* at) { return writeHeight(at, s.height, f.request); });
+    for (const HeightSample& s : f.heights) rows.write(out, s.time, none, s.height);
   } else {
+    const RowText high("high,"), low("low,");
     out.put(std::string("port,date,time,utc_offset,tide,height,unit,method") + LineEnd);
-    for (const TideEvent& e : f.events)
-      writeRow(out, fixedBytes, clock, e.time, port, tail, [&](char* at) {
-        at = put(at, e.high ? "high," : "low,");
-        return writeHeight(at, e.height, f.request);
-      });
+    for (const TideEvent& e : f.events) rows.write(out, e.time, e.high ? high : low, e.height);
   }
 }
 

@@ -1,11 +1,11 @@
 // The JSON format: one document, its schema in docs/forecast-json.md.  Written directly rather
 // than through a JSON library: a century of heights is millions of values, and the layout (one
 // event, sample or day to a line) stays readable.
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "forecast/output_format.h"
+#include "forecast/row_text.h"
 #include "forecast/time_format.h"
 #include "text/json_string.h"
 
@@ -111,31 +111,52 @@ void appendDay(std::string& out, const DayInfo& d, const Forecast& f) {
   out += "}";
 }
 
-// An array of one item to a line.
+// An array of one item to a line; `write` writes the separator it is given, then the item.
 template <typename Item, typename Write>
 void writeArray(OutputBuffer& out, const char* key, const std::vector<Item>& items, Write write) {
+  const RowText first("\n  "), next(",\n  ");
   out.put(",\n \"");
   out.put(key);
   out.put("\": [");
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    out.put(i == 0 ? "\n  " : ",\n  ");
-    write(items[i]);
-  }
+  for (std::size_t i = 0; i < items.size(); ++i) write(items[i], i == 0 ? first : next);
   out.put(items.empty() ? "]" : "\n ]");
 }
 
-char* put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+// Samples and events, written straight into the output: {"time": "2026-01-01T03:12:00-08:00",
+// then a middle (the type, the key of the height), the height and }.  The date is put
+// together once a day.
+class JsonItems {
+ public:
+  explicit JsonItems(const Forecast& f) : f_(f), clock_(f), tail_("}") {}
 
-// {"time": "...", then what `rest` writes, then }: one sample or event, straight into the output.
-template <typename Rest>
-void writeTimedItem(OutputBuffer& out, const ClockTime& time, Rest rest) {
-  constexpr std::size_t ItemBytes = 64 + MaxIsoDateChars + MaxHeightChars;
-  char* at = put(out.room(ItemBytes), "{\"time\": \"");
-  at = writeIsoDateTime(at, time);
-  at = rest(at);
-  *at++ = '}';
-  out.advance(at);
-}
+  void write(OutputBuffer& out, const RowText& separator, UtcSeconds time, const RowText& middle, double metres) {
+    constexpr std::size_t TimeBytes = 16;
+    const ClockTime& t = clock_.at(time);
+    if (!(t.date == dayDate_)) newDay(t.date);
+    char* at = out.room(separator.room() + day_.room() + TimeBytes + middle.room() + MaxHeightChars + tail_.room());
+    at = separator.copyTo(at);
+    at = day_.copyTo(at);
+    at = writeHourMinute(at, t);
+    *at++ = ':';
+    at = writeTwoDigits(at, t.second);
+    at = writeOffset(at, t.offsetMinutes);
+    at = middle.copyTo(at);
+    at = writeHeight(at, metres, f_.request);
+    out.advance(tail_.copyTo(at));
+  }
+
+ private:
+  void newDay(const CivilDate& date) {
+    dayDate_ = date;
+    day_.assign("{\"time\": \"" + clock_.dateText() + "T");
+  }
+
+  const Forecast& f_;
+  TableClock clock_;
+  const RowText tail_;
+  CivilDate dayDate_;  // of day_; none at first
+  RowText day_;
+};
 
 constexpr double KilometreTenths = 10;
 
@@ -145,7 +166,7 @@ std::string portsJson(const std::vector<ListedPort>& ports) {
   return collected([&](OutputBuffer& out) {
     out.put("{\n \"schema\": \"korvanel-ports\",\n \"version\": " + std::to_string(SchemaVersion));
     std::string item;
-    writeArray(out, "ports", ports, [&](const ListedPort& p) {
+    writeArray(out, "ports", ports, [&](const ListedPort& p, const RowText& separator) {
       item.clear();
       appendPort(item, *p.port);
       if (p.distanceKm) {
@@ -154,6 +175,7 @@ std::string portsJson(const std::vector<ListedPort>& ports) {
         appendNumber(item, std::round(*p.distanceKm * KilometreTenths) / KilometreTenths);
         item += "}";
       }
+      out.advance(separator.copyTo(out.room(separator.room())));
       out.put(item);
     });
     out.put("\n}\n");
@@ -180,22 +202,22 @@ void writeJson(const Forecast& f, OutputBuffer& out) {
   if (r.wantHeights) head += ",\n \"step_minutes\": " + std::to_string(r.stepMinutes);
   out.put(head);
   std::string day;
-  writeArray(out, "almanac", f.days, [&](const DayInfo& d) {
+  writeArray(out, "almanac", f.days, [&](const DayInfo& d, const RowText& separator) {
     day.clear();
     appendDay(day, d, f);
+    out.advance(separator.copyTo(out.room(separator.room())));
     out.put(day);
   });
-  TableClock clock(f);
+  JsonItems items(f);
   if (r.wantHeights) {
-    writeArray(out, "samples", f.heights, [&](const HeightSample& s) {
-      writeTimedItem(out, clock.at(s.time), [&](char* at) { return writeHeight(put(at, "\", \"height\": "), s.height, r); });
+    const RowText middle("\", \"height\": ");
+    writeArray(out, "samples", f.heights, [&](const HeightSample& s, const RowText& separator) {
+      items.write(out, separator, s.time, middle, s.height);
     });
   } else {
-    writeArray(out, "events", f.events, [&](const TideEvent& e) {
-      writeTimedItem(out, clock.at(e.time), [&](char* at) {
-        at = put(at, e.high ? "\", \"type\": \"high\", \"height\": " : "\", \"type\": \"low\", \"height\": ");
-        return writeHeight(at, e.height, r);
-      });
+    const RowText high("\", \"type\": \"high\", \"height\": "), low("\", \"type\": \"low\", \"height\": ");
+    writeArray(out, "events", f.events, [&](const TideEvent& e, const RowText& separator) {
+      items.write(out, separator, e.time, e.high ? high : low, e.height);
     });
   }
   out.put("\n}\n");

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forecast/output_format.h"
+#include "forecast/row_text.h"
 #include "forecast/time_format.h"
 
 namespace forecast {
@@ -34,49 +35,47 @@ std::string heading(const Forecast& f) {
   return text;
 }
 
-// One row of a table, written straight into the output: a century of heights is millions of
-// rows, and a row put together elsewhere and copied costs as much as its formatting.
-class Row {
+// The rows of a table, written straight into the output: a century of heights is millions of
+// rows.  A row is "2026-01-01  Thu  03:12" (on the civil clock, whose offset changes, then
+// " -07:00"), a middle ("  HW  " or two spaces), the height right-aligned in eight places and
+// its unit.  The date and weekday are put together once a day.
+class TableRows {
  public:
-  explicit Row(OutputBuffer& out) : out_(out), end_(out.room(MaxRowBytes)) {}
-  ~Row() { out_.advance(end_); }
-  Row(const Row&) = delete;
-  Row& operator=(const Row&) = delete;
+  explicit TableRows(const Forecast& f)
+      : f_(f), clock_(f), local_(f.request.clock == Clock::Local), tail_(std::string(" ") + unitSymbol(f.request.units) + "\n") {}
 
-  void put(std::string_view text) { end_ = std::copy(text.begin(), text.end(), end_); }
-  void put(char c) { *end_++ = c; }
+  const ClockTime& timeAt(UtcSeconds time) { return clock_.at(time); }
 
-  // "2026-01-01  Thu  03:12" and, on the civil clock whose offset changes, " -07:00".
-  void putTimeColumns(TableClock& clock, UtcSeconds time, const Forecast& f) {
-    const ClockTime& t = clock.at(time);
-    put(clock.dateText());
-    put("  ");
-    put(clock.weekday());
-    put("  ");
-    end_ = writeHourMinute(end_, t);
-    if (f.request.clock == Clock::Local) {
-      put(' ');
-      end_ = writeOffset(end_, t.offsetMinutes);
+  void write(OutputBuffer& out, UtcSeconds time, const RowText& middle, double metres) {
+    constexpr std::size_t OffsetBytes = 8;
+    const ClockTime& t = clock_.at(time);
+    if (!(t.date == dayDate_)) newDay(t.date);
+    char* at = out.room(day_.room() + OffsetBytes + middle.room() + MaxHeightChars + tail_.room());
+    at = day_.copyTo(at);
+    at = writeHourMinute(at, t);
+    if (local_) {
+      *at++ = ' ';
+      at = writeOffset(at, t.offsetMinutes);
     }
-  }
-
-  // The height right-aligned in eight places, then its unit.
-  void putHeightColumn(double metres, const Forecast& f) {
-    constexpr std::ptrdiff_t HeightWidth = 8;
-    char height[MaxHeightChars];
-    const char* end = writeHeight(height, metres, f.request);
-    for (std::ptrdiff_t pad = HeightWidth - (end - height); pad > 0; --pad) put(' ');
-    put(std::string_view(height, static_cast<std::size_t>(end - height)));
-    put(' ');
-    put(unitSymbol(f.request.units));
+    at = middle.copyTo(at);
+    at = writeHeightPadded<HeightWidth>(at, metres, f_.request);
+    out.advance(tail_.copyTo(at));
   }
 
  private:
-  // The date, weekday, time and offset (46 at most), the tide's kind (6), the height and its unit.
-  static constexpr std::size_t MaxRowBytes = 64 + MaxHeightChars + 16;
+  static constexpr std::size_t HeightWidth = 8;
 
-  OutputBuffer& out_;
-  char* end_;
+  void newDay(const CivilDate& date) {
+    dayDate_ = date;
+    day_.assign(clock_.dateText() + "  " + clock_.weekday() + "  ");
+  }
+
+  const Forecast& f_;
+  TableClock clock_;
+  const bool local_;
+  const RowText tail_;
+  CivilDate dayDate_;  // of day_; none at first
+  RowText day_;
 };
 
 std::string timeHeading(const Forecast& f) {
@@ -97,31 +96,23 @@ std::string almanacLine(const DayInfo& day, const Forecast& f) {
 }
 
 void writeTideTable(OutputBuffer& out, const Forecast& f) {
+  const RowText high("  HW  "), low("  LW  ");
   out.put(timeHeading(f) + "  Tide  Height\n");
   std::size_t d = 0;
-  TableClock clock(f);
+  TableRows rows(f);
   for (const TideEvent& e : f.events) {
-    const CivilDate date = clock.at(e.time).date;
+    const CivilDate date = rows.timeAt(e.time).date;
     for (; d < f.days.size() && before(f.days[d].date, date); ++d) out.put(almanacLine(f.days[d], f));
-    Row row(out);
-    row.putTimeColumns(clock, e.time, f);
-    row.put(e.high ? "  HW  " : "  LW  ");
-    row.putHeightColumn(e.height, f);
-    row.put('\n');
+    rows.write(out, e.time, e.high ? high : low, e.height);
   }
   for (; d < f.days.size(); ++d) out.put(almanacLine(f.days[d], f));
 }
 
 void writeHeightTable(OutputBuffer& out, const Forecast& f) {
+  const RowText gap("  ");
   out.put(timeHeading(f) + "    Height\n");
-  TableClock clock(f);
-  for (const HeightSample& s : f.heights) {
-    Row row(out);
-    row.putTimeColumns(clock, s.time, f);
-    row.put("  ");
-    row.putHeightColumn(s.height, f);
-    row.put('\n');
-  }
+  TableRows rows(f);
+  for (const HeightSample& s : f.heights) rows.write(out, s.time, gap, s.height);
 }
 
 }  // namespace

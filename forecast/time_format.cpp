@@ -3,15 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 #include "shell/units.h"
 
 namespace forecast {
 
 namespace {
-
-constexpr double HundredthsPerUnit = 100;
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
 long daysFromCivil(const CivilDate& d) {
@@ -72,33 +69,6 @@ int weekdayOf(const CivilDate& date) {
 
 namespace {
 
-// std::llround, without the call: a year of heights rounds half a million values.  The
-// fraction x - trunc(x) is exact for |x| < 2^52, so halves are told exactly; larger values
-// (already whole), infinities and NaN go to the library.
-long long roundHalfAway(double x) {
-  constexpr double ExactFractions = 0x1p52;
-  if (!(std::fabs(x) < ExactFractions)) return std::llround(x);
-  long long whole = static_cast<long long>(x);  // toward zero
-  const double fraction = x - static_cast<double>(whole);
-  if (fraction >= 0.5) ++whole;
-  if (fraction <= -0.5) --whole;
-  return whole;
-}
-
-// The shown height in hundredths of the request's unit.
-long long shownHundredths(double metres, const Request& request) {
-  double value = metres;
-  if (request.units == Units::Feet)
-    value = request.method == Method::Faithful ? metres * shell::GraphFeetPerMetre : metres / MetresPerFoot;
-  return roundHalfAway(value * HundredthsPerUnit);
-}
-
-// "00" .. "99", two characters each: a table row writes six two-digit numbers.
-constexpr char TwoDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // `value` in at least `width` digits.
 char* writeDigits(char* out, unsigned long long value, int width) {
   char digits[24];
@@ -121,33 +91,10 @@ void appendWritten(std::string& out, Write write) {
 
 }  // namespace
 
-char* writeTwoDigits(char* out, int value) {
-  const char* pair = TwoDigitPairs + 2 * value;
-  out[0] = pair[0];
-  out[1] = pair[1];
-  return out + 2;
-}
-
 double shownHeight(double metres, const Request& request) {
+  constexpr double HundredthsPerUnit = 100;
   const long long hundredths = shownHundredths(metres, request);
   return hundredths == 0 ? 0.0 : static_cast<double>(hundredths) / HundredthsPerUnit;
-}
-
-char* writeHeight(char* out, double metres, const Request& request) {
-  constexpr unsigned long long HundredthsPerWhole = 100;
-  const long long hundredths = shownHundredths(metres, request);
-  if (hundredths < 0) *out++ = '-';
-  const unsigned long long magnitude = hundredths < 0 ? 0ULL - static_cast<unsigned long long>(hundredths)
-                                                      : static_cast<unsigned long long>(hundredths);
-  const unsigned long long whole = magnitude / HundredthsPerWhole;
-  if (whole < 10)
-    *out++ = static_cast<char>('0' + whole);
-  else if (whole < 100)
-    out = writeTwoDigits(out, static_cast<int>(whole));
-  else
-    out = writeDigits(out, whole, 1);
-  *out++ = '.';
-  return writeTwoDigits(out, static_cast<int>(magnitude % HundredthsPerWhole));
 }
 
 void appendHeight(std::string& out, double metres, const Request& request) {
@@ -158,14 +105,6 @@ std::string heightText(double metres, const Request& request) {
   std::string text;
   appendHeight(text, metres, request);
   return text;
-}
-
-UtcSeconds nearestMinute(UtcSeconds t) {
-  constexpr UtcSeconds SecondsPerMinute = 60;
-  const UtcSeconds shifted = t + SecondsPerMinute / 2;
-  UtcSeconds minutes = shifted / SecondsPerMinute;
-  if (shifted % SecondsPerMinute < 0) --minutes;  // floor for instants before 1970
-  return minutes * SecondsPerMinute;
 }
 
 ClockTime shownTime(UtcSeconds t, const Forecast& f) {
@@ -180,12 +119,6 @@ char* writeIsoDate(char* out, const CivilDate& date) {
   out = writeTwoDigits(out, date.month);
   *out++ = '-';
   return writeTwoDigits(out, date.day);
-}
-
-char* writeHourMinute(char* out, const ClockTime& time) {
-  out = writeTwoDigits(out, time.hour);
-  *out++ = ':';
-  return writeTwoDigits(out, time.minute);
 }
 
 char* writeOffset(char* out, int minutesEast) {
@@ -222,33 +155,35 @@ void appendIsoDateTime(std::string& out, const ClockTime& time) {
 }
 
 void TableClock::convert(UtcSeconds rounded) {
+  constexpr UtcSeconds SecondsPerMinute = 60, SecondsPerHour = 3600;
   const ClockTime next = clockTime(rounded, f_.port, f_.request.clock);
   const bool sameDate = known_ && next.date == time_.date;
   time_ = next;
   known_ = true;
-  dayStart_ = rounded + time_.offsetMinutes * SecondsPerMinute -
-              (time_.hour * SecondsPerHour + time_.minute * SecondsPerMinute + time_.second);
+  dayStartUtc_ = rounded - (time_.hour * SecondsPerHour + time_.minute * SecondsPerMinute + time_.second);
   if (!sameDate) {
     dateText_.clear();
     appendIsoDate(dateText_, time_.date);
     weekday_ = weekdayName(weekdayOf(time_.date));
   }
-  findSteadySpan(rounded);
+  findQuickSpan(rounded);
 }
 
-// The instants around `rounded` over which time_'s offset holds: all of them on the zone and
-// UTC clocks; on the civil clock the rest of the day when its last second has the same offset,
-// else (before a clock change of that day) only this one.
-void TableClock::findSteadySpan(UtcSeconds rounded) {
-  if (f_.request.clock != Clock::Local) {
-    steadyFrom_ = std::numeric_limits<UtcSeconds>::min();
-    steadyUntil_ = std::numeric_limits<UtcSeconds>::max();
-    return;
+// The instants over which time_'s date and offset hold, from `rounded` on: the whole of its
+// day on the zone and UTC clocks; on the civil clock the rest of the day when its last second
+// has the same offset, else (before a clock change of that day) only those rounding to `rounded`.
+void TableClock::findQuickSpan(UtcSeconds rounded) {
+  constexpr UtcSeconds SecondsPerMinute = 60, SecondsPerDay = 86400;
+  const UtcSeconds dayEnd = dayStartUtc_ + SecondsPerDay;
+  UtcSeconds from = dayStartUtc_, until = dayEnd;
+  if (f_.request.clock == Clock::Local) {
+    from = rounded;
+    if (clockTime(dayEnd - 1, f_.port, Clock::Local).offsetMinutes != time_.offsetMinutes)
+      until = rounded + SecondsPerMinute;
   }
-  const UtcSeconds dayEnd = dayStart_ + SecondsPerDay - time_.offsetMinutes * SecondsPerMinute;
-  const bool steady = clockTime(dayEnd - 1, f_.port, Clock::Local).offsetMinutes == time_.offsetMinutes;
-  steadyFrom_ = rounded;
-  steadyUntil_ = steady ? dayEnd : rounded + 1;
+  // Rounded instants in [from, until) are those in [from - 30 s, until - 30 s).
+  quickFrom_ = from - dayStartUtc_ - HalfMinute;
+  quickUntil_ = until - dayStartUtc_ - HalfMinute;
 }
 
 std::string isoDate(const CivilDate& date) {

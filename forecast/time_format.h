@@ -1,11 +1,13 @@
 #pragma once
 // The pieces every format writes the same way: times on the request's clock, heights in its
 // units, the names of method, clock and units, and the notice every output carries.
+#include <cstring>
 #include <string>
 
 #include "forecast/clock.h"
 #include "forecast/forecast.h"
 #include "shell/units.h"
+#include "text/fixed_point.h"
 
 namespace forecast {
 
@@ -32,7 +34,13 @@ double shownHeight(double metres, const Request& request);
 std::string heightText(double metres, const Request& request);
 
 // Times are printed to the minute: the instant rounded to the nearest minute.
-UtcSeconds nearestMinute(UtcSeconds t);
+inline UtcSeconds nearestMinute(UtcSeconds t) {
+  constexpr UtcSeconds SecondsPerMinute = 60;
+  const UtcSeconds shifted = t + SecondsPerMinute / 2;
+  UtcSeconds minutes = shifted / SecondsPerMinute;
+  if (shifted % SecondsPerMinute < 0) --minutes;  // floor for instants before 1970
+  return minutes * SecondsPerMinute;
+}
 // The rounded instant on the request's clock.
 ClockTime shownTime(UtcSeconds t, const Forecast& f);
 
@@ -49,23 +57,23 @@ std::string clockDescription(const Forecast& f);
 // once a day: on the zone and UTC clocks it never changes, and on the civil clock it is taken
 // as steady over the rest of a day whose last second has the same offset (no day of the time-
 // zone database has two changes that undo each other).  Within a steady day the time of day is
-// counted on from the day's start, and the date, its text and its weekday are kept.
+// counted from the day's start, and the date, its text and its weekday are kept.
 class TableClock {
  public:
   explicit TableClock(const Forecast& f) : f_(f) {}
   // The rounded instant on the request's clock, as shownTime gives it.
   const ClockTime& at(UtcSeconds t) {
-    const UtcSeconds rounded = nearestMinute(t);
-    if (rounded >= steadyFrom_ && rounded < steadyUntil_) {
-      const UtcSeconds ofDay = rounded + time_.offsetMinutes * SecondsPerMinute - dayStart_;
-      if (ofDay >= 0 && ofDay < SecondsPerDay) {
-        time_.hour = static_cast<int>(ofDay / SecondsPerHour);
-        time_.minute = static_cast<int>(ofDay / SecondsPerMinute % 60);
-        time_.second = static_cast<int>(ofDay % SecondsPerMinute);
-        return time_;
-      }
+    // The day's start and the offset are whole minutes, so rounding the seconds since the
+    // day's start is rounding the instant; and a day's seconds fit in 32 bits.
+    const UtcSeconds sinceDayStart = t - dayStartUtc_;
+    if (sinceDayStart >= quickFrom_ && sinceDayStart < quickUntil_) {
+      const auto minutes = static_cast<unsigned>(sinceDayStart + HalfMinute) / 60;
+      time_.hour = static_cast<int>(minutes / 60);
+      time_.minute = static_cast<int>(minutes % 60);
+      time_.second = 0;
+      return time_;
     }
-    convert(rounded);
+    convert(nearestMinute(t));
     return time_;
   }
   // The date of the last time given, as "2026-03-09", and its weekday, "Mon".
@@ -73,16 +81,18 @@ class TableClock {
   const char* weekday() const { return weekday_; }
 
  private:
-  static constexpr UtcSeconds SecondsPerMinute = 60, SecondsPerHour = 3600, SecondsPerDay = 86400;
+  static constexpr UtcSeconds HalfMinute = 30;
 
   void convert(UtcSeconds rounded);
-  void findSteadySpan(UtcSeconds rounded);
+  void findQuickSpan(UtcSeconds rounded);
 
   const Forecast& f_;
   ClockTime time_{};
   bool known_ = false;
-  UtcSeconds steadyFrom_ = 0, steadyUntil_ = 0;  // the UTC instants over which time_'s offset holds
-  UtcSeconds dayStart_ = 0;  // 00:00 of time_'s day, in seconds of the shown clock
+  UtcSeconds dayStartUtc_ = 0;  // 00:00 of time_'s day at time_'s offset, as a UTC instant
+  // The instants, in seconds since dayStartUtc_ and not yet rounded, that fall in time_'s day
+  // with time_'s offset: counted from the day's start, not converted.
+  UtcSeconds quickFrom_ = 0, quickUntil_ = 0;
   std::string dateText_;
   const char* weekday_ = "";
 };
@@ -91,13 +101,26 @@ class TableClock {
 // rows straight into their output, so no field makes a string of its own.
 inline constexpr std::size_t MaxIsoDateChars = 17;  // a sign and ten digits of year, "-MM-DD"
 char* writeIsoDate(char* out, const CivilDate& date);
-char* writeTwoDigits(char* out, int value);  // 0 .. 99
-char* writeHourMinute(char* out, const ClockTime& time);
 char* writeOffset(char* out, int minutesEast);
 char* writeIsoDateTime(char* out, const ClockTime& time);
-// The height at most MaxHeightChars.
-inline constexpr std::size_t MaxHeightChars = 24;
-char* writeHeight(char* out, double metres, const Request& request);
+// The shown height in hundredths of the request's unit.
+inline long long shownHundredths(double metres, const Request& request) {
+  constexpr double HundredthsPerUnit = 100;
+  double value = metres;
+  if (request.units == Units::Feet)
+    value = request.method == Method::Faithful ? metres * shell::GraphFeetPerMetre : metres / MetresPerFoot;
+  return text::roundHalfAway(value * HundredthsPerUnit);
+}
+// The height: at most MaxHeightChars.
+inline constexpr std::size_t MaxHeightChars = text::MaxHundredthsChars;
+inline char* writeHeight(char* out, double metres, const Request& request) {
+  return text::writeHundredths(out, shownHundredths(metres, request));
+}
+// The height right-aligned in Width places (more when it needs more).
+template <std::size_t Width>
+char* writeHeightPadded(char* out, double metres, const Request& request) {
+  return text::writeHundredthsPadded<Width>(out, shownHundredths(metres, request));
+}
 
 // The same texts appended to a string.
 void appendIsoDate(std::string& out, const CivilDate& date);
@@ -105,5 +128,15 @@ void appendHourMinute(std::string& out, const ClockTime& time);
 void appendOffset(std::string& out, int minutesEast);
 void appendIsoDateTime(std::string& out, const ClockTime& time);
 void appendHeight(std::string& out, double metres, const Request& request);
+
+inline char* writeTwoDigits(char* out, int value) {  // 0 .. 99
+  return text::writeTwoDigits(out, static_cast<unsigned>(value));
+}
+
+inline char* writeHourMinute(char* out, const ClockTime& time) {
+  out = writeTwoDigits(out, time.hour);
+  *out++ = ':';
+  return writeTwoDigits(out, time.minute);
+}
 
 }  // namespace forecast

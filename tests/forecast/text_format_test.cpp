@@ -114,4 +114,41 @@ TEST(TimeFormat, TableClockAgreesWithTheFullConversion) {
   }
 }
 
+// On the civil clock the offset is looked up once a day: the days of clock changes (forward,
+// back, by half an hour, at midnight, and an old local mean time of odd seconds) still give
+// each time as the full conversion does, stepping by whole minutes, by odd seconds, by hours
+// and by days, and going back in time.
+TEST(TimeFormat, TableClockFollowsEveryKindOfClockChange) {
+  const struct {
+    const char* zone;
+    forecast::CivilDate from;
+  } cases[] = {
+      {"America/Los_Angeles", {2026, 3, 7}},   {"America/Los_Angeles", {2026, 10, 31}},
+      {"Australia/Lord_Howe", {2026, 4, 4}},   {"Australia/Lord_Howe", {2026, 10, 3}},
+      {"America/Sao_Paulo", {2018, 11, 3}},    // the change at midnight: 00:00 never happens
+      {"America/Havana", {2026, 11, 1}},      // back at 01:00 to 00:00
+      {"Europe/Amsterdam", {1937, 6, 30}},     // +00:19:32 became +00:20
+      {"Asia/Kolkata", {2026, 1, 1}},          // no change at all
+  };
+  const forecast::UtcSeconds steps[] = {60, 7 * 60, 7 * 60 + 13, 3600, 86400, -(10 * 60 + 1)};
+  for (const auto& c : cases) {
+    forecast::Forecast f = forecast_test::tides();
+    f.port.timezone = c.zone;
+    f.request.clock = forecast::Clock::Local;
+    const forecast::UtcSeconds start = forecast::startOfDay(c.from, f.port, forecast::Clock::Local);
+    for (const forecast::UtcSeconds step : steps) {
+      forecast::TableClock table(f);
+      const forecast::UtcSeconds first = step < 0 ? start + 3 * 86400 : start;
+      for (forecast::UtcSeconds t = first; t >= start && t <= start + 3 * 86400; t += step) {
+        const forecast::ClockTime expected = forecast::shownTime(t, f), got = table.at(t);
+        ASSERT_TRUE(got.date == expected.date && got.hour == expected.hour && got.minute == expected.minute &&
+                    got.second == expected.second && got.offsetMinutes == expected.offsetMinutes)
+            << c.zone << " step " << step << " at " << t << ": " << forecast::isoDateTime(got) << " for "
+            << forecast::isoDateTime(expected);
+        ASSERT_EQ(table.dateText(), forecast::isoDate(expected.date)) << c.zone << " " << t;
+      }
+    }
+  }
+}
+
 }  // namespace
