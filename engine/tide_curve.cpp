@@ -155,33 +155,28 @@ CurveExpansion curveExpansion(const TideCurve& curve, double minute) {
   cosinesAndSines(angle.data(), cosine.data(), sine.data(), n);
   // The k-th derivative of amplitude x cos(angle) is amplitude x speed^k times cos, -sin, -cos,
   // sin, cos, ... in turn: the sums of amplitude x speed^k x (cos for even k, sin for odd k)
-  // are taken first and the signs given after.
-  constexpr int Order = CurveExpansion::Order;
-  std::array<double, Order + 1> sum{};
+  // are taken first, each in a register of its own, and the signs given after.
+  static_assert(CurveExpansion::Order == 6);
+  double c0 = 0, s1 = 0, c2 = 0, s3 = 0, c4 = 0, s5 = 0, c6 = 0;
   CurveExpansion e;
   e.minute = minute;
   for (std::size_t i = 0; i < n; ++i) {
     const CurveTerm& t = curve.terms[i];
     const double speedSquared = t.speed * t.speed;
     double even = t.amplitude * cosine[i], odd = t.amplitude * t.speed * sine[i];
-    for (int k = 0; k <= Order; k += 2, even *= speedSquared) sum[k] += even;
-    for (int k = 1; k <= Order; k += 2, odd *= speedSquared) sum[k] += odd;
+    c0 += even;
+    s1 += odd;
+    c2 += (even *= speedSquared);
+    s3 += (odd *= speedSquared);
+    c4 += (even *= speedSquared);
+    s5 += (odd *= speedSquared);
+    c6 += even * speedSquared;
     const double slopeSize = std::fabs(t.amplitude * t.speed);
     e.slopeSize += slopeSize;
     e.nextDerivativeBound += slopeSize * speedSquared * speedSquared * speedSquared;
   }
-  for (int k = 0; k <= Order; ++k) e.derivative[k] = (k % 4 == 0 || k % 4 == 3) ? sum[k] : -sum[k];
-  e.derivative[0] += curve.meanLevel;
+  e.derivative = {curve.meanLevel + c0, -s1, -c2, s3, c4, -s5, -c6};
   return e;
-}
-
-double CurveExpansion::slopeError(double offset) const {
-  // Lagrange's remainder of the slope's polynomial of degree Order - 1, and the rounding of a
-  // sum of up to 250 terms (each within a few units in the last place of its size).
-  constexpr double Rounding = 1e-13;
-  double remainder = nextDerivativeBound;
-  for (int j = 1; j <= Order; ++j) remainder *= std::fabs(offset) * Reciprocal[j];
-  return remainder + Rounding * slopeSize;
 }
 
 // The grid sums are the bulk of a long prediction: where the processor has AVX2 they run in

@@ -46,14 +46,21 @@ struct CurveExpansion {
   // derivative[j] x offset^(j - k) / (j - k)!, j = k .. Order.
   double at(int k, double offset) const {
     double sum = derivative[Order];
-    for (int j = Order - 1; j >= k; --j) sum = derivative[j] + sum * offset * Reciprocal[j + 1 - k];
+    for (int j = Order - 1; j >= k; --j) sum = derivative[j] + sum * (offset * Reciprocal[j + 1 - k]);
     return sum;
   }
   double height(double offset) const { return at(0, offset); }
   double slope(double offset) const { return at(1, offset); }
   double curvature(double offset) const { return at(2, offset); }
-  // How far the true slope at minute + offset may lie from slope(offset).
-  double slopeError(double offset) const;
+  // How far the true slope at minute + offset may lie from slope(offset): Lagrange's remainder
+  // of the slope's polynomial of degree Order - 1, and the rounding of a sum of up to 250 terms
+  // (each within a few units in the last place of its size).
+  double slopeError(double offset) const {
+    static_assert(Order == 6);
+    constexpr double OrderFactorial = 720, Rounding = 1e-13;
+    const double squared = offset * offset;
+    return nextDerivativeBound / OrderFactorial * (squared * squared * squared) + Rounding * slopeSize;
+  }
 
  private:
   // 1 / j, j = 1 .. Order (entry 0 unused): Horner's rule multiplies where it would divide.

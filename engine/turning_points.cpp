@@ -19,7 +19,10 @@ constexpr int BisectionSteps = 8;
 // afresh there.  Over a decade of ports of every kind one expansion was always enough.
 constexpr int Expansions = 4;
 constexpr int NewtonSteps = 8;
-constexpr double Converged = 1e-7;          // minutes: the next step would move it 1e-14 or so
+// Each step leaves an error of about K x step^2, K = the curve's third derivative over twice its
+// second, mostly a few thousandths a minute: after a step this short, under a microsecond
+// (at most 7e-9 minutes from the fully converged root over a decade of ports of every kind).
+constexpr double Converged = 1e-4;          // minutes
 constexpr double RootTolerance = 1e-6;      // minutes
 constexpr double SamePoint = 1.0 / 60;      // minutes: two refined roots this close are one
 constexpr double SignCheck = 0.25;          // minutes either side where the slope must have turned
