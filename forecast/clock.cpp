@@ -14,6 +14,7 @@ namespace {
 
 using Seconds = std::chrono::seconds;
 constexpr UtcSeconds SecondsPerDay = 86400;
+constexpr std::int64_t SecondsPerMinute = 60;
 
 // The civil zone last asked for on this thread, and the offset it last gave.  A forecast shows
 // all its times on one port's clock: the zone is found once, and its offset looked up again only
@@ -46,7 +47,7 @@ int civilOffsetMinutes(UtcSeconds t, const PortInfo& port) {
     if (zones::civilZones().offsetAt(zone, t, &memo.offset) != 0) notInDatabase(port);
   }
   // Whole minutes toward zero, as a duration cast gives them.
-  return static_cast<int>(memo.offset.offsetSeconds / 60);
+  return static_cast<int>(memo.offset.offsetSeconds / SecondsPerMinute);
 }
 
 int offsetMinutesAt(UtcSeconds t, const PortInfo& port, Clock clock) {
