@@ -1,7 +1,7 @@
 // Timing of the period prediction for San Francisco from the bundled data: a year and a century
 // of high and low waters and a year of 10-minute heights (with and without the events) by the
-// precise method, the screens' method over the same periods for comparison, and a century's
-// whole forecast.
+// precise method, the screens' method over the same periods for comparison, and whole forecasts
+// of a year (with and without each day's almanac) and a century.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -70,8 +70,8 @@ void predict(benchmark::State& state, int days, bool heights, EngineOptions opti
   state.counters["events"] = static_cast<double>(events);
 }
 
-// The whole forecast record of a century: events and every day's almanac, on civil time.
-void PreciseCenturyForecast(benchmark::State& state) {
+// The whole forecast record of a period: events and, when asked, every day's almanac.
+void forecastOf(benchmark::State& state, int days, forecast::Clock clock, bool almanac) {
   const Port& port = sanFrancisco();
   forecast::PortInfo info;
   info.latitude = 37.8067;
@@ -80,13 +80,20 @@ void PreciseCenturyForecast(benchmark::State& state) {
   info.timezone = "America/Los_Angeles";
   forecast::Request request;
   request.from = {2026, 1, 1};
-  request.days = 36525;
-  request.clock = forecast::Clock::Local;
+  request.days = days;
+  request.clock = clock;
+  request.wantAlmanac = almanac;
   for (auto _ : state) {
     const forecast::Forecast f = forecast::makeForecast(port.table, port.harmonics, info, request);
     benchmark::DoNotOptimize(f.events.data());
   }
 }
+
+// A century on civil time, as `tides --local` asks for it; a year on the zone clock with and
+// without the almanac, as plain `tides` does (the difference is the almanac's cost).
+void PreciseCenturyForecast(benchmark::State& s) { forecastOf(s, 36525, forecast::Clock::Local, true); }
+void PreciseYearForecast(benchmark::State& s) { forecastOf(s, 365, forecast::Clock::Zone, true); }
+void PreciseYearForecastWithoutAlmanac(benchmark::State& s) { forecastOf(s, 365, forecast::Clock::Zone, false); }
 
 void PreciseYearOfEvents(benchmark::State& s) { predict(s, 365, false, EngineOptions::precise()); }
 void PreciseCenturyOfEvents(benchmark::State& s) { predict(s, 36525, false, EngineOptions::precise()); }
@@ -102,5 +109,7 @@ BENCHMARK(PreciseCenturyOfEvents)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreciseYearOfHeightsAndEvents)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreciseYearOfHeights)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreciseCenturyForecast)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreciseYearForecast)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreciseYearForecastWithoutAlmanac)->Unit(benchmark::kMillisecond);
 BENCHMARK(FaithfulYearOfEvents)->Unit(benchmark::kMillisecond);
 BENCHMARK(FaithfulCenturyOfEvents)->Unit(benchmark::kMillisecond);

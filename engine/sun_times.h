@@ -20,6 +20,28 @@ std::optional<double> sunEventTime(double n, double longitude, double latitude, 
 // crosses it; the morning's position decides.
 std::optional<bool> sunAboveAllDay(double n, double longitude, double latitude, double zenith);
 
+// The times of one day at one place, zone hours [0, 24) as sunEventTime gives them to the last
+// bit, each absent when the Sun does not reach its zenith that day.
+struct SunDay {
+  std::optional<double> sunrise, sunset, twilightStart, twilightEnd;
+  std::optional<bool> sunUpAllDay;  // with neither sunrise nor sunset: sunAboveAllDay, sunrise zenith
+};
+
+// The formula at one place, day after day: what depends on the place alone (the latitude's sine
+// and cosine, the zeniths' cosines) is taken once, and the Sun's place once each morning and
+// evening for both zeniths, where sunEventTime takes all of it again for every time.
+class SunAtPlace {
+ public:
+  SunAtPlace(double longitude, double latitude, double timeZone);
+  SunDay day(double n) const;
+
+ private:
+  double lngHour_, sinLat_, cosLat_, cosRiseZenith_, cosTwilightZenith_, zone_;
+};
+
+// Whether the screens give sun times for that day and latitude: 1900 to 2099, within 65 degrees.
+bool sunTimesHold(double dayNumber, double latitude);
+
 // Updates sun.  Returns false, leaving the four arrays untouched and sunTimesValid 0, when the
 // first day lies outside 1 January 1900 .. 31 December 2099 or the latitude beyond 65 degrees;
 // true when it ran to its end (sunTimesValid then says whether every time was found).

@@ -45,7 +45,7 @@ struct Cubic {
 // both lie in 0..1 and |H10|, |H11| <= 4/27: slopes of one sign that far from zero stay so.
 bool surelyNoRoot(double s0, double s1, double c0, double c1) {
   const double reach = 4.0 / 27.0 * GridStep * (std::fabs(c0) + std::fabs(c1));
-  return (s0 > 0 && s1 > 0 && std::min(s0, s1) > reach) || (s0 < 0 && s1 < 0 && std::max(s0, s1) < -reach);
+  return std::min(s0, s1) > reach || std::max(s0, s1) < -reach;  // reach >= 0: both of one sign
 }
 
 // The cubic's roots in [0, 1): one per monotonic piece whose ends differ in sign (or that
@@ -80,15 +80,14 @@ int cubicRoots(const Cubic& p, std::array<double, 3>& roots) {
       continue;
     }
     if (!((plo < 0 && phi > 0) || (plo > 0 && phi < 0))) continue;
+    // The piece is monotonic, so each midpoint's side follows from its sign alone; chosen by
+    // selection, not by a branch that would be mispredicted half the time.
+    const bool rising = plo < 0;
     for (int k = 0; k < BisectionSteps; ++k) {
       const double mid = 0.5 * (lo + hi);
-      const double pm = p(mid);
-      if ((pm < 0) == (plo < 0)) {
-        lo = mid;
-        plo = pm;
-      } else {
-        hi = mid;
-      }
+      const bool beforeRoot = (p(mid) < 0) == rising;
+      lo = beforeRoot ? mid : lo;
+      hi = beforeRoot ? hi : mid;
     }
     roots[found++] = 0.5 * (lo + hi);
   }

@@ -42,29 +42,25 @@ void checkRequest(const Request& r) {
 // Sunrise, sunset and twilight of one day, in the sun-time code's zone hours of that day.  The
 // screens give none beyond 65 degrees of latitude or outside 1900-2099, and faithful keeps that;
 // precise gives them wherever the Sun rises and sets, as the formula holds there too.
-void addSunTimes(const PortInfo& port, Method method, double dayNumber, const CivilDate& date, UtcSeconds zoneMidnight,
-                 DayInfo& day) {
+void addSunTimes(const PortInfo& port, Method method, const engine::SunAtPlace& sunAtPort, double dayNumber,
+                 const CivilDate& date, UtcSeconds zoneMidnight, DayInfo& day) {
   const double leap = engine::leapYearFlag(date.year);
   const double dayOfYear = engine::dayOfYear(date.day, date.month, leap);
-  const double latitude = engine::degreesAndMinutes(port.latitude), longitude = engine::degreesAndMinutes(port.longitude);
-  const double zone = engine::zoneCode(port.zoneMinutesEast);
-  engine::SunTimes sun;
-  if (method == Method::Faithful && !engine::computeSunTimes(dayNumber, dayOfYear, leap, latitude, longitude, zone, sun))
-    return;
-  auto at = [&](double evening, double zenith) -> std::optional<UtcSeconds> {
-    const auto hours = engine::sunEventTime(dayOfYear, longitude, latitude, evening, zenith, zone);
+  if (method == Method::Faithful && !engine::sunTimesHold(dayNumber, engine::degreesAndMinutes(port.latitude))) return;
+  const engine::SunDay sun = sunAtPort.day(dayOfYear);
+  auto at = [&](const std::optional<double>& hours) -> std::optional<UtcSeconds> {
     if (!hours) return std::nullopt;
     return zoneMidnight + std::llround(*hours * 3600);
   };
-  day.sunrise = at(0, engine::SunriseZenith);
-  day.sunset = at(1, engine::SunriseZenith);
-  day.twilightStart = at(0, engine::TwilightZenith);
-  day.twilightEnd = at(1, engine::TwilightZenith);
-  if (!day.sunrise && !day.sunset)
-    day.sunUpAllDay = engine::sunAboveAllDay(dayOfYear, longitude, latitude, engine::SunriseZenith);
+  day.sunrise = at(sun.sunrise);
+  day.sunset = at(sun.sunset);
+  day.twilightStart = at(sun.twilightStart);
+  day.twilightEnd = at(sun.twilightEnd);
+  day.sunUpAllDay = sun.sunUpAllDay;
 }
 
-DayInfo dayInfo(const engine::HarmonicSet& harmonics, const PortInfo& port, Method method, double dayNumber) {
+DayInfo dayInfo(const engine::HarmonicSet& harmonics, const PortInfo& port, Method method,
+                const engine::SunAtPlace& sunAtPort, double dayNumber) {
   DayInfo day;
   day.date = dateOf(dayNumber);
   day.weekday = static_cast<int>(engine::weekdayNumber(dayNumber)) % 7;
@@ -73,7 +69,7 @@ DayInfo dayInfo(const engine::HarmonicSet& harmonics, const PortInfo& port, Meth
   const double springs = engine::springsOffset(harmonics.heightPhase[PrincipalLunarSemidiurnal],
                                                harmonics.heightPhase[PrincipalSolarSemidiurnal], arguments);
   day.springs = engine::springsNote(harmonics, springs);
-  addSunTimes(port, method, dayNumber, day.date, startOfDay(day.date, port, Clock::Zone), day);
+  addSunTimes(port, method, sunAtPort, dayNumber, day.date, startOfDay(day.date, port, Clock::Zone), day);
   return day;
 }
 
@@ -111,7 +107,10 @@ Forecast makeForecast(const engine::ConstituentTable& constituents, const engine
     f.heights.push_back({begin + static_cast<UtcSeconds>(k) * request.stepMinutes * 60, p.heights[k]});
   if (request.wantAlmanac) {
     f.days.reserve(request.days);
-    for (int i = 0; i < request.days; ++i) f.days.push_back(dayInfo(harmonics, port, request.method, firstDay + i));
+    const engine::SunAtPlace sunAtPort(engine::degreesAndMinutes(port.longitude), engine::degreesAndMinutes(port.latitude),
+                                       engine::zoneCode(port.zoneMinutesEast));
+    for (int i = 0; i < request.days; ++i)
+      f.days.push_back(dayInfo(harmonics, port, request.method, sunAtPort, firstDay + i));
   }
   return f;
 }

@@ -56,6 +56,38 @@ TEST(SunEventTime, MidsummerTwilightNeverEndsAt64North) {
   EXPECT_TRUE(sunEventTime(172, 0, 6400, Morning, SunriseZenith, 0));
 }
 
+// A place's day of times is the four sunEventTime calls to the last bit, the midnight sun and
+// the polar night included, on every day of a leap year.
+TEST(SunAtPlace, EveryDayIsTheFourSingleTimesExactly) {
+  const struct {
+    double lon, lat, zone;
+  } places[] = {{0, 5130, 0}, {-12228, 3748, -800}, {14742, -4253, 1000}, {1845, 7800, 100}, {-6630, -7700, -400},
+                {7715, 2830, 530}};
+  for (const auto& p : places) {
+    SCOPED_TRACE(testing::Message() << "latitude " << p.lat);
+    const SunAtPlace place(p.lon, p.lat, p.zone);
+    int polar = 0;
+    for (double n = 1; n <= 366; ++n) {
+      SCOPED_TRACE(n);
+      const SunDay d = place.day(n);
+      EXPECT_EQ(d.sunrise, sunEventTime(n, p.lon, p.lat, Morning, SunriseZenith, p.zone));
+      EXPECT_EQ(d.sunset, sunEventTime(n, p.lon, p.lat, Evening, SunriseZenith, p.zone));
+      EXPECT_EQ(d.twilightStart, sunEventTime(n, p.lon, p.lat, Morning, TwilightZenith, p.zone));
+      EXPECT_EQ(d.twilightEnd, sunEventTime(n, p.lon, p.lat, Evening, TwilightZenith, p.zone));
+      if (!d.sunrise && !d.sunset) {
+        ++polar;
+        EXPECT_EQ(d.sunUpAllDay, sunAboveAllDay(n, p.lon, p.lat, SunriseZenith));
+        EXPECT_TRUE(d.sunUpAllDay);
+      } else {
+        EXPECT_FALSE(d.sunUpAllDay);
+      }
+    }
+    if (std::fabs(p.lat) > 7000) {
+      EXPECT_GT(polar, 100);
+    }
+  }
+}
+
 struct SunTimesRun {
   bool ranToEnd;
   SunTimes sun;
