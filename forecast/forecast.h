@@ -11,13 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "forecast/height_samples.h"
+
 namespace forecast {
 
 enum class Method { Faithful, Precise };  // the screens' numbers bit for bit | exact, per-year
 enum class Clock { Zone, Utc, Local };    // the port's standard zone time | UTC | civil time (DST)
 enum class Units { Metres, Feet };
 
-using UtcSeconds = std::int64_t;
+using UtcSeconds = std::int64_t;  // as in forecast/height_samples.h
 
 // One port as the data set describes it.
 struct PortInfo {
@@ -58,11 +60,6 @@ struct TideEvent {
   double height = 0;         // metres
 };
 
-struct HeightSample {
-  UtcSeconds time = 0;
-  double height = 0;         // metres
-};
-
 // The almanac of one day of the period (a day on the request's clock).
 struct DayInfo {
   CivilDate date;
@@ -79,7 +76,7 @@ struct Forecast {
   Request request;
   std::vector<DayInfo> days;             // request.days entries, in order, when request.wantAlmanac
   std::vector<TideEvent> events;         // every high and low water of the period, in order
-  std::vector<HeightSample> heights;     // when request.wantHeights: every stepMinutes from 00:00 of the first day
+  HeightSamples heights;                 // when request.wantHeights: every stepMinutes from 00:00 of the first day
 };
 
 }  // namespace forecast

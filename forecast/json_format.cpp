@@ -112,8 +112,8 @@ void appendDay(std::string& out, const DayInfo& d, const Forecast& f) {
 }
 
 // An array of one item to a line; `write` writes the separator it is given, then the item.
-template <typename Item, typename Write>
-void writeArray(OutputBuffer& out, const char* key, const std::vector<Item>& items, Write write) {
+template <typename Items, typename Write>
+void writeArray(OutputBuffer& out, const char* key, const Items& items, Write write) {
   const RowText first("\n  "), next(",\n  ");
   out.put(",\n \"");
   out.put(key);

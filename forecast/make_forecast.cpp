@@ -97,14 +97,12 @@ Forecast makeForecast(const engine::ConstituentTable& constituents, const engine
   period.zoneMinutesEast = port.zoneMinutesEast;
   const engine::EngineOptions options =
       request.method == Method::Faithful ? engine::EngineOptions::faithful() : engine::EngineOptions::precise();
-  const engine::PeriodPrediction p = engine::predictPeriod(constituents, harmonics, period, options);
+  engine::PeriodPrediction p = engine::predictPeriod(constituents, harmonics, period, options);
 
   f.events.reserve(p.events.size());
   for (const engine::PeriodEvent& e : p.events)
     f.events.push_back({zoneMidnight + std::llround(e.minute * 60), e.high, e.height});
-  f.heights.reserve(p.heights.size());
-  for (std::size_t k = 0; k < p.heights.size(); ++k)
-    f.heights.push_back({begin + static_cast<UtcSeconds>(k) * request.stepMinutes * 60, p.heights[k]});
+  f.heights = HeightSamples(begin, static_cast<UtcSeconds>(request.stepMinutes) * 60, std::move(p.heights));
   if (request.wantAlmanac) {
     f.days.reserve(request.days);
     const engine::SunAtPlace sunAtPort(engine::degreesAndMinutes(port.longitude), engine::degreesAndMinutes(port.latitude),
