@@ -88,9 +88,12 @@ fs::path temporaryBeside(const fs::path& target) {
   }
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> readHostFile(const fs::path& hostPath, std::size_t maxBytes) {
+// The descriptor of a regular host file no larger than maxBytes, and its size.
+struct OpenHostFile {
+  int descriptor;
+  std::size_t size;
+};
+OpenHostFile openHostFile(const fs::path& hostPath, std::size_t maxBytes) {
   // Only a regular file is data: a FIFO would hang the open and a device never end.  The
   // non-blocking open keeps a FIFO that slipped in after the check from hanging it.
   struct stat info {};
@@ -105,21 +108,37 @@ std::vector<std::uint8_t> readHostFile(const fs::path& hostPath, std::size_t max
   if (::fstat(fd, &info) != 0) throw fail(hostError(errno, hostPath));
   if (!S_ISREG(info.st_mode)) throw fail(notAFile(hostPath, info));
   if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) throw fail(tooLarge(hostPath, maxBytes));
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  std::uint8_t buffer[65536];
+  return {fd, static_cast<std::size_t>(info.st_size)};
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> readHostFile(const fs::path& hostPath, std::size_t maxBytes) {
+  const auto [fd, size] = openHostFile(hostPath, maxBytes);
+  auto fail = [&](const DosError& e) {
+    ::close(fd);
+    return e;
+  };
+  // Read straight into place, one byte more than the size to see the end in the same call.
+  std::vector<std::uint8_t> bytes(size + 1);
+  std::size_t got = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    // The file may grow while it is read.
+    if (got == bytes.size()) {
+      if (bytes.size() > maxBytes) throw fail(tooLarge(hostPath, maxBytes));
+      bytes.resize(std::min(maxBytes + 1, bytes.size() * 2));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       throw fail(hostError(errno, hostPath));
     }
-    // The file may grow while it is read.
-    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) throw fail(tooLarge(hostPath, maxBytes));
-    bytes.insert(bytes.end(), buffer, buffer + n);
+    got += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  if (got > maxBytes) throw tooLarge(hostPath, maxBytes);
+  bytes.resize(got);
   return bytes;
 }
 
@@ -176,6 +195,12 @@ fs::path DosFileSystem::resolveResource(std::string_view name) const {
 
 std::unique_ptr<InputFile> DosFileSystem::openInput(std::string_view dosPath, std::size_t maxBytes) const {
   return std::make_unique<InputFile>(readHostFile(resolve(dosPath), maxBytes));
+}
+
+std::unique_ptr<SequentialFile> DosFileSystem::openSequential(std::string_view dosPath, std::size_t maxBytes) const {
+  const fs::path path = resolve(dosPath);
+  const auto [fd, size] = openHostFile(path, maxBytes);
+  return std::make_unique<SequentialFile>(fd, size, path);
 }
 
 std::unique_ptr<InputFile> DosFileSystem::openResource(std::string_view name, std::size_t maxBytes) const {

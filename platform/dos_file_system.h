@@ -24,6 +24,7 @@
 
 #include "platform/dos_error.h"
 #include "platform/print_channel.h"
+#include "platform/sequential_file.h"
 
 namespace platform {
 
@@ -100,6 +101,8 @@ class DosFileSystem {
   // device (anything but a regular file) or no permission, 64 bad name, 68 unmapped drive,
   // 63 a file larger than maxBytes, the most its format can need ...
   std::unique_ptr<InputFile> openInput(std::string_view dosPath, std::size_t maxBytes = DefaultInputLimit) const;
+  // The same file to be read in sequence, only as far as it is read (the same errors).
+  std::unique_ptr<SequentialFile> openSequential(std::string_view dosPath, std::size_t maxBytes = DefaultInputLimit) const;
   std::unique_ptr<InputFile> openResource(std::string_view name, std::size_t maxBytes = DefaultInputLimit) const;
   // Creates a file for writing (replacing any file of that name on commit, with its permission
   // bits; through a symbolic link, the file it points to): 75 when the name is a folder, pipe

@@ -15,9 +15,12 @@ constexpr int HeaderNumbers = 13;  // country code .. eventCount
 // No tide has a mean level or an amplitude beyond this; larger values are damage.
 constexpr double MaxTideMetres = 100;
 
+// Over an InputFile (the screens') or a SequentialFile (the commands', which read a large
+// file only up to the port's record): both are read the same way.
+template <class File>
 class RecordReader {
  public:
-  RecordReader(platform::InputFile& file, double scale, double textOffset)
+  RecordReader(File& file, double scale, double textOffset)
       : file_(file), scale_(scale), textOffset_(textOffset) {}
 
   double plain() { return file_.readDouble(); }
@@ -70,7 +73,7 @@ class RecordReader {
   }
 
  private:
-  platform::InputFile& file_;
+  File& file_;
   double scale_, textOffset_;
 };
 
@@ -79,7 +82,8 @@ bool isConstituentNumber(double k) {
   return std::isfinite(index) && index >= 1 && index <= engine::ConstituentCount;
 }
 
-void readChosenRecord(RecordReader& reader, PortHeader& header, engine::HarmonicSet& set) {
+template <class File>
+void readChosenRecord(RecordReader<File>& reader, PortHeader& header, engine::HarmonicSet& set) {
   reader.numberText();
   header.countryCode = reader.finite();
   if (header.countryCode == 0) header.countryCode = 1;
@@ -114,12 +118,10 @@ void readChosenRecord(RecordReader& reader, PortHeader& header, engine::Harmonic
   if (eventCount != 0) readTriples(eventCount, set.eventAmplitude, set.eventPhase, false);
 }
 
-}  // namespace
-
-HarmonicRecordStatus readHarmonicRecord(platform::InputFile& file, double portIndex, PortHeader& header,
-                                        engine::HarmonicSet& set,
-                                        const std::function<void(const std::string&)>& recordPassed) {
-  RecordReader reader(file, FileScaleFactor, TextCodeOffset);
+template <class File>
+HarmonicRecordStatus readRecordOf(File& file, double portIndex, PortHeader& header, engine::HarmonicSet& set,
+                                  const std::function<void(const std::string&)>& recordPassed) {
+  RecordReader<File> reader(file, FileScaleFactor, TextCodeOffset);
   try {
     for (double i = 1; i < portIndex; ++i) {
       const std::string number = reader.skipRecord();
@@ -137,10 +139,22 @@ HarmonicRecordStatus readHarmonicRecord(platform::InputFile& file, double portIn
   return HarmonicRecordStatus::Complete;
 }
 
+}  // namespace
+
+HarmonicRecordStatus readHarmonicRecord(platform::InputFile& file, double portIndex, PortHeader& header,
+                                        engine::HarmonicSet& set,
+                                        const std::function<void(const std::string&)>& recordPassed) {
+  return readRecordOf(file, portIndex, header, set, recordPassed);
+}
+
 HarmonicRecord readHarmonicRecord(const platform::DosFileSystem& files, std::string_view directory, double portIndex) {
-  auto file = files.openInput(dataFilePath(directory, HarmonicFileName), HarmonicFileLimit);
+  auto file = files.openSequential(dataFilePath(directory, HarmonicFileName), HarmonicFileLimit);
   HarmonicRecord record;
-  record.status = readHarmonicRecord(*file, portIndex, record.header, record.harmonics);
+  try {
+    record.status = readRecordOf(*file, portIndex, record.header, record.harmonics, {});
+  } catch (const platform::SequentialFile::ReadFailure& failure) {
+    throw failure.error;  // the file could not be read, which is no damage of it
+  }
   return record;
 }
 

@@ -55,7 +55,8 @@ struct HarmonicRecord {
 };
 
 // The record of port `portIndex` of directory + "\HC.DAT", into a fresh header and set (what
-// was not read stays 0).  DosError only when the file cannot be opened.
+// was not read stays 0), reading the file only as far as that record.  DosError only when the
+// file cannot be opened or read.
 HarmonicRecord readHarmonicRecord(const platform::DosFileSystem& files, std::string_view directory, double portIndex);
 
 }  // namespace portdata

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "platform/dos_file_system.h"
@@ -168,6 +169,43 @@ TEST(InputFileReading, BytesNumbersAndRecords) {
   EXPECT_EQ(records.readRecord(2, 3), "def");
   EXPECT_EQ(errorOf([&] { records.readRecord(3, 3); }), err::InputPastEnd);  // only "g" is there
   EXPECT_EQ(errorOf([&] { records.readRecord(0, 3); }), err::IllegalArgument);
+}
+
+// Read through a buffer of 64 kB: numbers and texts across its end, a text longer than it, a
+// skip far past it, the end, and a file cut short after it was opened.
+TEST_F(DosFiles, SequentialFilesReadAcrossTheirBuffer) {
+  std::string bytes(300000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+  const double one = 1.0;
+  std::memcpy(bytes.data() + 65530, &one, 8);
+  tmp.write("c/BIG.DAT", bytes);
+  auto file = files.openSequential("C:\\big.dat");
+  EXPECT_EQ(file->size(), bytes.size());
+  EXPECT_EQ(file->readBytes(10), bytes.substr(0, 10));
+  file->skip(65520);
+  EXPECT_EQ(file->readDouble(), 1.0);
+  EXPECT_EQ(file->readBytes(100000), bytes.substr(65538, 100000));
+  file->skip(100000);
+  EXPECT_EQ(file->position(), 265538u);
+  EXPECT_EQ(file->readBytes(4), bytes.substr(265538, 4));
+  EXPECT_EQ(errorOf([&] { file->readBytes(bytes.size()); }), err::InputPastEnd);
+  EXPECT_EQ(errorOf([&] { file->skip(bytes.size()); }), err::InputPastEnd);
+  EXPECT_EQ(file->position(), 265542u);  // a failed read takes nothing
+  file->skip(bytes.size() - 265542 - 8);
+  EXPECT_NO_THROW(file->readDouble());
+  EXPECT_TRUE(file->atEnd());
+  EXPECT_EQ(errorOf([&] { file->readDouble(); }), err::InputPastEnd);
+
+  auto cut = files.openSequential("C:\\BIG.DAT");
+  fs::resize_file(tmp.path / "c/BIG.DAT", 1000);
+  EXPECT_EQ(cut->readBytes(8), bytes.substr(0, 8));
+  cut->skip(5000);
+  EXPECT_EQ(errorOf([&] { cut->readDouble(); }), err::InputPastEnd);
+
+  // The same errors as openInput.
+  EXPECT_EQ(errorOf([&] { files.openSequential("C:\\MISSING.DAT"); }), err::FileNotFound);
+  EXPECT_EQ(errorOf([&] { files.openSequential("C:\\TIDEDATA"); }), err::AccessError);
+  EXPECT_EQ(errorOf([&] { files.openSequential("C:\\BIG.DAT", 999); }), err::FileTooLarge);
 }
 
 TEST_F(DosFiles, OutputReplacesTheTargetOnlyOnCommit) {

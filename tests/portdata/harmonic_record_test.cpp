@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "portdata_fixture.h"
+#include "support/temp_folder.h"
 
 using portdata::HarmonicRecordStatus;
 using portdata_test::constantsOfPort;
@@ -180,6 +181,46 @@ TEST(HarmonicRecord, HugeCountsAndLengthsEndAtTheFileEnd) {
   const double hugeCount = 1e18 * 2.5;
   std::memcpy(bytes.data() + 8 + 5 + 11 * 8, &hugeCount, 8);  // heightCount
   EXPECT_EQ(load(bytes, 2).status, HarmonicRecordStatus::Missing);
+}
+
+// The commands read HC.DAT from the disc only as far as the port's record, through a buffer:
+// every record, status and value as from the file's bytes, across the buffer's ends, in a file
+// cut short and in one with a count no record can have.
+TEST(HarmonicRecord, FromTheFileAsFromItsBytes) {
+  std::string whole;
+  std::vector<std::size_t> starts;
+  for (int i = 1; i <= 300; ++i) {
+    auto c = constantsOfPort(i);
+    for (int k = 3; k < 24; ++k) c.heights.push_back({static_cast<double>(k), 10.0 * k, 5.0 * i});
+    starts.push_back(whole.size());
+    whole += datafiles::harmonicRecordBytes(c);
+  }
+  ASSERT_GT(whole.size(), 3 * 65536u);
+  std::string hugeCount = whole;
+  const double count = 1e9 * 2.5;
+  std::memcpy(hugeCount.data() + starts[199] + 8 + 5 + 11 * 8, &count, 8);  // heightCount of port 200
+  const std::string cut = whole.substr(0, starts[149] + 300);  // inside port 150's triples
+
+  testing_support::TempFolder tmp;
+  const platform::DosFileSystem files({{'C', tmp.path}}, tmp.path, tmp.path);
+  const std::string* const contents[] = {&whole, &cut, &hugeCount};
+  for (const std::string* bytes : contents) {
+    tmp.write("HC.DAT", *bytes);
+    for (double i : {1, 2, 100, 149, 150, 151, 199, 200, 201, 300, 301}) {
+      SCOPED_TRACE(testing::Message() << "port " << i << " of " << bytes->size() << " bytes");
+      const Loaded fromBytes = load(*bytes, i);
+      const portdata::HarmonicRecord fromFile = portdata::readHarmonicRecord(files, "C:", i);
+      EXPECT_EQ(fromFile.status, fromBytes.status);
+      EXPECT_EQ(fromFile.header.latitude, fromBytes.header.latitude);
+      EXPECT_EQ(fromFile.header.timeZone, fromBytes.header.timeZone);
+      EXPECT_EQ(fromFile.harmonics.heightMeanLevel, fromBytes.set.heightMeanLevel);
+      for (long k = 1; k <= engine::ConstituentCount; ++k) {
+        EXPECT_EQ(fromFile.harmonics.heightAmplitude[k], fromBytes.set.heightAmplitude[k]) << k;
+        EXPECT_EQ(fromFile.harmonics.heightPhase[k], fromBytes.set.heightPhase[k]) << k;
+        EXPECT_EQ(fromFile.harmonics.eventAmplitude[k], fromBytes.set.eventAmplitude[k]) << k;
+      }
+    }
+  }
 }
 
 }  // namespace
