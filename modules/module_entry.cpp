@@ -22,10 +22,11 @@ std::optional<std::filesystem::path> programFolder() {
 }
 
 void* moduleEntry(const std::filesystem::path& programFolder, const char* name, const char* symbol,
-                  std::string& reasons) {
+                  std::string& reasons, Binding binding) {
+  const int mode = (binding == Binding::AtLoad ? RTLD_NOW : RTLD_LAZY) | RTLD_LOCAL;
   for (const std::filesystem::path& file : {programFolder / name, programFolder / KORVANEL_INSTALLED_MODULES / name}) {
     // Loading it again only counts up: the first load stays.
-    void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* module = ::dlopen(file.c_str(), mode);
     if (!module) {
       addReason(reasons, ::dlerror());
       continue;

@@ -12,7 +12,9 @@ constexpr const char* ModuleName = "korvanel_zones.so";
 
 const KorvanelCivilZones& loadCivilZones() {
   std::string reasons;
-  if (void* entry = modules::moduleEntry(modules::programFolder().value_or("."), ModuleName, CivilZonesSymbol, reasons))
+  // Bound call by call: the time-zone library's calls into the C++ library are many, a run makes few.
+  if (void* entry = modules::moduleEntry(modules::programFolder().value_or("."), ModuleName, CivilZonesSymbol, reasons,
+                                         modules::Binding::AtFirstCall))
     return *reinterpret_cast<CivilZonesEntry>(entry)();
   throw std::runtime_error("civil time cannot be worked out: " + reasons);
 }
