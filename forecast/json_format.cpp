@@ -35,13 +35,15 @@ void appendNumber(std::string& out, double value) {
   out.append(text, r.ptr);
 }
 
-void appendInstant(std::string& out, const std::optional<UtcSeconds>& t, const Forecast& f) {
+// The sun's times are shown through a table clock of their own: they follow one another
+// through the period, and a day is converted once.
+void appendInstant(std::string& out, const std::optional<UtcSeconds>& t, TableClock& sunClock) {
   if (!t) {
     out += "null";
     return;
   }
   out += '"';
-  appendIsoDateTime(out, shownTime(*t, f));
+  appendIsoDateTime(out, sunClock.at(*t));
   out += '"';
 }
 
@@ -84,7 +86,7 @@ void appendPort(std::string& out, const PortInfo& p) {
   out += "}";
 }
 
-void appendDay(std::string& out, const DayInfo& d, const Forecast& f) {
+void appendDay(std::string& out, const DayInfo& d, TableClock& sunClock) {
   out += "{";
   appendKey(out, "date", true);
   out += '"';
@@ -93,17 +95,17 @@ void appendDay(std::string& out, const DayInfo& d, const Forecast& f) {
   appendKey(out, "weekday");
   text::appendJsonString(out, weekdayName(d.weekday));
   appendKey(out, "sunrise");
-  appendInstant(out, d.sunrise, f);
+  appendInstant(out, d.sunrise, sunClock);
   appendKey(out, "sunset");
-  appendInstant(out, d.sunset, f);
+  appendInstant(out, d.sunset, sunClock);
   if (d.sunUpAllDay) {
     appendKey(out, "sun");
     text::appendJsonString(out, *d.sunUpAllDay ? "up all day" : "down all day");
   }
   appendKey(out, "twilight_start");
-  appendInstant(out, d.twilightStart, f);
+  appendInstant(out, d.twilightStart, sunClock);
   appendKey(out, "twilight_end");
-  appendInstant(out, d.twilightEnd, f);
+  appendInstant(out, d.twilightEnd, sunClock);
   appendKey(out, "moon_age_days");
   appendNumber(out, std::round(d.moonAgeDays * MoonAgeTenths) / MoonAgeTenths);
   appendKey(out, "springs");
@@ -202,9 +204,10 @@ void writeJson(const Forecast& f, OutputBuffer& out) {
   if (r.wantHeights) head += ",\n \"step_minutes\": " + std::to_string(r.stepMinutes);
   out.put(head);
   std::string day;
+  TableClock sunClock(f);
   writeArray(out, "almanac", f.days, [&](const DayInfo& d, const RowText& separator) {
     day.clear();
-    appendDay(day, d, f);
+    appendDay(day, d, sunClock);
     out.advance(separator.copyTo(out.room(separator.room())));
     out.put(day);
   });

@@ -82,17 +82,31 @@ std::string timeHeading(const Forecast& f) {
   return f.request.clock == Clock::Local ? "Date        Day  Time  Offset" : "Date        Day  Time ";
 }
 
-std::string almanacLine(const DayInfo& day, const Forecast& f) {
-  auto at = [&](const std::optional<UtcSeconds>& t) { return t ? hourMinute(shownTime(*t, f)) : std::string("--:--"); };
-  char moon[32];
-  std::snprintf(moon, sizeof moon, "%.1f", day.moonAgeDays);
-  std::string text = std::string(AlmanacIndent, ' ') + "sunrise " + at(day.sunrise) + "  sunset " +
-                     at(day.sunset) + "  moon " + moon + " days";
-  std::string springs = day.springs;
-  while (!springs.empty() && springs.front() == ' ') springs.erase(springs.begin());
-  while (!springs.empty() && springs.back() == ' ') springs.pop_back();
-  if (!springs.empty()) text += "  " + springs;
-  return text + "\n";
+char* put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// "                 sunrise 06:25  sunset 18:03  moon 17.6 days  3 DAYS AFTER SPRINGS": the
+// sun's times on their own table clock, as they follow one another through the period.
+void writeAlmanacLine(OutputBuffer& out, const DayInfo& day, TableClock& sunClock) {
+  constexpr std::size_t FixedBytes = AlmanacIndent + 64;
+  char moonText[32];
+  std::snprintf(moonText, sizeof moonText, "%.1f", day.moonAgeDays);
+  const std::string_view moon(moonText), springs = trimmed(day.springs);
+  auto time = [&](char* at, const std::optional<UtcSeconds>& t) {
+    return t ? writeHourMinute(at, sunClock.at(*t)) : put(at, "--:--");
+  };
+  char* at = std::fill_n(out.room(FixedBytes + moon.size() + springs.size()), AlmanacIndent, ' ');
+  at = time(put(at, "sunrise "), day.sunrise);
+  at = time(put(at, "  sunset "), day.sunset);
+  at = put(put(put(at, "  moon "), moon), " days");
+  if (!springs.empty()) at = put(put(at, "  "), springs);
+  *at++ = '\n';
+  out.advance(at);
 }
 
 void writeTideTable(OutputBuffer& out, const Forecast& f) {
@@ -100,12 +114,13 @@ void writeTideTable(OutputBuffer& out, const Forecast& f) {
   out.put(timeHeading(f) + "  Tide  Height\n");
   std::size_t d = 0;
   TableRows rows(f);
+  TableClock sunClock(f);
   for (const TideEvent& e : f.events) {
     const CivilDate date = rows.timeAt(e.time).date;
-    for (; d < f.days.size() && before(f.days[d].date, date); ++d) out.put(almanacLine(f.days[d], f));
+    for (; d < f.days.size() && before(f.days[d].date, date); ++d) writeAlmanacLine(out, f.days[d], sunClock);
     rows.write(out, e.time, e.high ? high : low, e.height);
   }
-  for (; d < f.days.size(); ++d) out.put(almanacLine(f.days[d], f));
+  for (; d < f.days.size(); ++d) writeAlmanacLine(out, f.days[d], sunClock);
 }
 
 void writeHeightTable(OutputBuffer& out, const Forecast& f) {
