@@ -1,8 +1,13 @@
 #include "commands/port_catalogue.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <map>
 #include <set>
@@ -39,8 +44,9 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// What a folder holds: its files by upper-case name, and its folders.  Listed once, since a
-// drive may hold many directories and every command looks through them.
+// What a folder holds: its files (regular ones, also through a link) by upper-case name, and
+// its folders (not through a link, so that no search goes round in a loop).  Listed once, since
+// a drive may hold many directories and every command looks through them.
 struct Listing {
   std::map<std::string, fs::path> files;
   std::vector<fs::path> folders;
@@ -48,12 +54,25 @@ struct Listing {
 
 Listing listingOf(const fs::path& folder) {
   Listing listing;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->is_regular_file(typeError)) listing.files.emplace(platform::upperAscii(it->path().filename().string()), it->path());
-    else if (it->is_directory(typeError) && !it->is_symlink(typeError)) listing.folders.push_back(it->path());
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return listing;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    bool file = entry->d_type == DT_REG, directory = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      // A link, or a file system that does not say: the entry itself, and what it names.
+      struct stat info {};
+      const bool link = entry->d_type == DT_LNK ||
+                        (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode));
+      const bool named = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0;
+      file = named && S_ISREG(info.st_mode);
+      directory = named && !link && S_ISDIR(info.st_mode);
+    }
+    if (file) listing.files.emplace(platform::upperAscii(std::string(name)), folder / name);
+    else if (directory) listing.folders.push_back(folder / name);
   }
+  ::closedir(dir);
   return listing;
 }
 
@@ -129,45 +148,51 @@ std::string withoutLeadingZeros(std::string_view digits) {
   return std::string(first == std::string_view::npos ? "0" : digits.substr(first));
 }
 
-// The index's text, as the index reader would take it, or nothing when it would refuse it.
-std::optional<std::string> indexText(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return std::nullopt;
-  const auto size = fs::file_size(file, ec);
-  if (ec || size > portdata::MaxPortIndexBytes) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!in || in.gcount() != static_cast<std::streamsize>(text.size())) return std::nullopt;
-  return text;
+// The index's text into `text` (whose room is kept from directory to directory), as the index
+// reader would take it; false when it would refuse it.  The listing found a regular file: the
+// open cannot hang on a FIFO put in its place since, and the file is checked again.
+bool readIndexText(const fs::path& file, std::string& text) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+              static_cast<std::uintmax_t>(info.st_size) <= portdata::MaxPortIndexBytes;
+  if (read) {
+    text.resize(static_cast<std::size_t>(info.st_size));
+    for (std::size_t got = 0; read && got < text.size();) {
+      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      read = n > 0;
+      if (read) got += static_cast<std::size_t>(n);
+    }
+  }
+  ::close(fd);
+  return read;
 }
 
 // The heading line and the records of the port number, when every line of the text is one
 // record (no quoted field, which could hold a line end): a few lines to parse instead of
-// thousands.
+// thousands.  A record of the number is a line whose first field is the number after nothing
+// but zeros.
 std::optional<std::string> recordsNumbered(std::string_view text, const std::string& number) {
   if (text.find('"') != std::string_view::npos) return std::nullopt;
-  auto lineAt = [&](std::size_t begin) {
-    const std::size_t end = text.find('\n', begin);
-    return text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end + 1 - begin);
-  };
-  std::string selected(lineAt(0));
-  // Each place the number and its comma stand, preceded by nothing but zeros since the line's
-  // start, is a record of that number.
-  const std::string field = number + ",";
-  for (std::size_t at = text.find(field, selected.size()); at != std::string_view::npos; at = text.find(field, at + 1)) {
-    std::size_t begin = at;
-    while (begin > 0 && text[begin - 1] == '0') --begin;
-    if (begin < selected.size() || text[begin - 1] != '\n') continue;
-    const std::string_view line = lineAt(begin);
-    selected += line;
-    at = begin + line.size() - 1;
+  std::string selected;
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size() - 1) + 1;
+    const std::string_view line = text.substr(begin, end - begin);
+    const std::string_view first = line.substr(0, line.find(','));
+    if (begin == 0 || (first.size() < line.size() && first.ends_with(number) &&
+                       first.find_first_not_of('0') >= first.size() - number.size()))
+      selected += line;
+    begin = end;
   }
   return selected;
 }
 
+// `indexText`: room for an index's text, kept from directory to directory.
 std::vector<forecast::PortInfo> portsOf(const platform::DosFileSystem& files, const Listing& listing,
-                                        const std::string& directory, const PortFilter& filter) {
+                                        const std::string& directory, const PortFilter& filter,
+                                        std::string& indexText) {
   const auto index = listing.files.find(std::string(portdata::PortIndexFileName));
   std::vector<forecast::PortInfo> ports;
   try {
@@ -176,8 +201,8 @@ std::vector<forecast::PortInfo> portsOf(const platform::DosFileSystem& files, co
     } else if (!filter.number.empty()) {
       // A port asked for by number: only its records are read.  A fault in the selection is
       // reported from the whole index, so that the message names the right record.
-      const std::optional<std::string> text = indexText(index->second);
-      const std::optional<std::string> selected = text ? recordsNumbered(*text, filter.number) : std::nullopt;
+      const std::optional<std::string> selected =
+          readIndexText(index->second, indexText) ? recordsNumbered(indexText, filter.number) : std::nullopt;
       try {
         ports = selected ? portdata::parsePortIndex(*selected, directory, index->second.string())
                          : portdata::readPortIndex(index->second, directory);
@@ -241,11 +266,12 @@ std::vector<forecast::PortInfo> driveCatalogue(const platform::DosFileSystem& fi
                                                const PortFilter& filter) {
   std::vector<forecast::PortInfo> ports;
   std::set<std::string> names;
+  std::string indexText;
   bool anyDirectory = false;  // a filtered catalogue may rightly be empty
   for (const FoundDirectory& d : dataDirectoriesUnder(places.driveC)) {
     anyDirectory = true;
     names.insert(platform::upperAscii(d.relative.string()));
-    auto more = portsOf(files, d.listing, dosDirectory(d.relative), filter);
+    auto more = portsOf(files, d.listing, dosDirectory(d.relative), filter, indexText);
     ports.insert(ports.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   }
   if (!places.bundled.empty()) {
@@ -254,7 +280,7 @@ std::vector<forecast::PortInfo> driveCatalogue(const platform::DosFileSystem& fi
       const Listing listing = listingOf(folder);
       if (!isDataDirectory(listing)) continue;
       anyDirectory = true;
-      auto more = portsOf(files, listing, fs::absolute(folder).string(), filter);
+      auto more = portsOf(files, listing, fs::absolute(folder).string(), filter, indexText);
       ports.insert(ports.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
   }
@@ -271,7 +297,8 @@ std::vector<forecast::PortInfo> directoryCatalogue(const platform::DosFileSystem
   const Listing listing = listingOf(absolute);
   if (!isDataDirectory(listing))
     throw CommandError("--data " + folder.string() + " is not a data directory (it needs XD.DAT, PD.DAT and HC.DAT)");
-  return portsOf(files, listing, absolute.string(), filter);
+  std::string indexText;
+  return portsOf(files, listing, absolute.string(), filter, indexText);
 }
 
 PortConstants readPortConstants(const platform::DosFileSystem& files, const forecast::PortInfo& port) {
