@@ -80,6 +80,27 @@ bool isDataDirectory(const Listing& listing) {
   return listing.files.count("PD.DAT") && listing.files.count("HC.DAT") && listing.files.count("XD.DAT");
 }
 
+// The files of a data directory with a port index are usually named in capitals: looked for by
+// those names first, a folder is listed only when one is missing (named otherwise, or not
+// there).  Listing a folder costs more than a few looks, and a drive holds many directories.
+std::optional<Listing> dataDirectoryInCapitals(const fs::path& folder) {
+  Listing listing;
+  for (std::string_view name : {std::string_view("PD.DAT"), std::string_view("HC.DAT"), std::string_view("XD.DAT"),
+                                portdata::PortIndexFileName}) {
+    const fs::path file = folder / name;
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    listing.files.emplace(name, file);
+  }
+  return listing;
+}
+
+// The data directory's listing, or only its data files when they are named in capitals.
+Listing dataListingOf(const fs::path& folder) {
+  if (std::optional<Listing> capitals = dataDirectoryInCapitals(folder)) return std::move(*capitals);
+  return listingOf(folder);
+}
+
 std::string dosErrorText(const platform::DosError& e) {
   switch (e.number) {
     case err::FileNotFound: return "is missing";
@@ -234,7 +255,7 @@ std::vector<FoundDirectory> dataDirectoriesUnder(const fs::path& root) {
     const auto [relative, depth] = pending.back();
     pending.pop_back();
     ++searched;
-    Listing listing = listingOf(root / relative);
+    Listing listing = relative.empty() ? listingOf(root) : dataListingOf(root / relative);
     if (!relative.empty() && isDataDirectory(listing)) {
       found.push_back({relative, std::move(listing)});
       continue;
@@ -277,7 +298,7 @@ std::vector<forecast::PortInfo> driveCatalogue(const platform::DosFileSystem& fi
   if (!places.bundled.empty()) {
     for (const fs::path& folder : listingOf(places.bundled).folders) {
       if (names.count(platform::upperAscii(folder.filename().string()))) continue;
-      const Listing listing = listingOf(folder);
+      const Listing listing = dataListingOf(folder);
       if (!isDataDirectory(listing)) continue;
       anyDirectory = true;
       auto more = portsOf(files, listing, fs::absolute(folder).string(), filter, indexText);
@@ -294,7 +315,7 @@ std::vector<forecast::PortInfo> directoryCatalogue(const platform::DosFileSystem
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) throw CommandError("--data " + folder.string() + " is not a directory");
   const fs::path absolute = fs::absolute(folder);
-  const Listing listing = listingOf(absolute);
+  const Listing listing = dataListingOf(absolute);
   if (!isDataDirectory(listing))
     throw CommandError("--data " + folder.string() + " is not a data directory (it needs XD.DAT, PD.DAT and HC.DAT)");
   std::string indexText;
