@@ -19,6 +19,8 @@ const char* const PortHelp =
     "the port: its number (leading zeros optional) or its name, whole words or their beginnings, "
     "without regard to case or accents (\"san fran\", \"belem\")";
 const char* const NearHelp = "the port nearest this position, decimal degrees, north and east positive";
+const char* const NotForNavigation =
+    "Not for navigation: these are predictions from harmonic constants, not official tide tables.";
 const char* const DataHelp = "the data directory to use (default: every data directory of drive C: and the bundled ones)";
 
 void addDataOption(CLI::App& app, DataOption& data) {
@@ -96,33 +98,38 @@ const char* commandsHelpText() {
 }
 
 int runCommand(const std::vector<std::string>& arguments, Environment& env) {
+  // Only the command asked for is set up: the others' options are many, and a short command
+  // would spend a good part of its time making them.
+  const std::string& name = arguments.front();
   CLI::App app{"Tide predictions from the command line.", "korvanel"};
   app.require_subcommand(1);
   PortsOptions ports;
-  ForecastOptions tides, heights;
-  heights.heights = true;
-
-  CLI::App* portsCommand = app.add_subcommand(
-      "ports", "Lists the ports of the data set: number, name, country, position, zone, data directory, source.");
-  portsCommand->add_option("TEXT", ports.text, "only the ports whose names match (whole words or their beginnings)");
-  portsCommand->add_option("--near", ports.near, "the ten ports nearest this position, nearest first")
-      ->type_name("LAT,LON");
-  portsCommand->add_option("--country", ports.country, "only the ports of this country")->type_name("NAME");
-  portsCommand->add_option("--format", ports.format, "text or json (default text)")->type_name("FORMAT");
-  addDataOption(*portsCommand, ports.data);
-
-  CLI::App* tidesCommand = app.add_subcommand(
-      "tides", "The high and low waters of every day of a period, with each day's sunrise, sunset, age of the Moon "
-               "and springs.");
-  addForecastOptions(*tidesCommand, tides, false);
-  CLI::App* heightsCommand = app.add_subcommand("heights", "The height of the tide at a fixed step over a period.");
-  addForecastOptions(*heightsCommand, heights, true);
+  ForecastOptions forecast;
+  forecast.heights = name == "heights";
   GraphOptions graph;
-  CLI::App* graphCommand = addGraphCommand(app, graph);
   ServeOptions serve;
-  CLI::App* serveCommand = addServeCommand(app, serve);
-  for (CLI::App* c : {portsCommand, tidesCommand, heightsCommand})
-    c->footer("Not for navigation: these are predictions from harmonic constants, not official tide tables.");
+  if (name == "ports") {
+    CLI::App* c = app.add_subcommand(
+        "ports", "Lists the ports of the data set: number, name, country, position, zone, data directory, source.");
+    c->add_option("TEXT", ports.text, "only the ports whose names match (whole words or their beginnings)");
+    c->add_option("--near", ports.near, "the ten ports nearest this position, nearest first")->type_name("LAT,LON");
+    c->add_option("--country", ports.country, "only the ports of this country")->type_name("NAME");
+    c->add_option("--format", ports.format, "text or json (default text)")->type_name("FORMAT");
+    addDataOption(*c, ports.data);
+    c->footer(NotForNavigation);
+  } else if (name == "tides" || name == "heights") {
+    CLI::App* c = forecast.heights
+                      ? app.add_subcommand("heights", "The height of the tide at a fixed step over a period.")
+                      : app.add_subcommand("tides",
+                                           "The high and low waters of every day of a period, with each day's "
+                                           "sunrise, sunset, age of the Moon and springs.");
+    addForecastOptions(*c, forecast, forecast.heights);
+    c->footer(NotForNavigation);
+  } else if (name == "graph") {
+    addGraphCommand(app, graph);
+  } else {
+    addServeCommand(app, serve);
+  }
 
   // Errors quote the argument they refuse: one with a line break or a terminal escape would
   // break the one-line message, or drive the terminal.
@@ -138,23 +145,21 @@ int runCommand(const std::vector<std::string>& arguments, Environment& env) {
   } catch (const CLI::CallForHelp&) {
     return writeOut(app.help(), env);
   } catch (const CLI::ParseError& e) {
-    env.err << "korvanel " << arguments.front() << ": " << e.what() << " (korvanel " << arguments.front()
-            << " --help tells more)\n";
+    env.err << "korvanel " << name << ": " << e.what() << " (korvanel " << name << " --help tells more)\n";
     return BadInputStatus;
   }
 
   try {
-    if (graphCommand->parsed()) return (runGraphCommand(graph, env), 0);
-    if (serveCommand->parsed()) return runServeCommand(serve, env);
+    if (name == "graph") return (runGraphCommand(graph, env), 0);
+    if (name == "serve") return runServeCommand(serve, env);
     std::string output;
-    if (portsCommand->parsed()) {
+    if (name == "ports") {
       output = portsOutput(ports, env);
     } else {
-      ForecastOptions& o = tidesCommand->parsed() ? tides : heights;
-      checkChoice(o.method, "--method", {"precise", "faithful"});
-      checkChoice(o.units, "--units", {"m", "ft"});
-      checkChoice(o.paper, "--paper", {"a4", "letter"});
-      writeForecast(o, env);
+      checkChoice(forecast.method, "--method", {"precise", "faithful"});
+      checkChoice(forecast.units, "--units", {"m", "ft"});
+      checkChoice(forecast.paper, "--paper", {"a4", "letter"});
+      writeForecast(forecast, env);
     }
     return writeOut(output, env);
   } catch (const CommandError& e) {
