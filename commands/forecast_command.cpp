@@ -107,7 +107,7 @@ void writeForecast(const ForecastOptions& o, Environment& env) {
       case forecast::Format::Text: forecast::writeText(f, out); break;
       case forecast::Format::Csv: forecast::writeCsv(f, out); break;
       case forecast::Format::Json: forecast::writeJson(f, out); break;
-      case forecast::Format::Ics: out.put(forecast::icsFormat(f, env.now)); break;
+      case forecast::Format::Ics: forecast::writeIcs(f, env.now, out); break;
     }
   }
   out.flush();

@@ -74,13 +74,13 @@ std::string heightWithUnit(double metres, const Forecast& f) {
 
 }  // namespace
 
-std::string icsFormat(const Forecast& f, UtcSeconds stamp) {
+void writeIcs(const Forecast& f, UtcSeconds stamp, OutputBuffer& output) {
   const PortInfo& p = f.port;
   const std::string place = p.name + (p.country.empty() ? "" : ", " + p.country);
   const std::string datum = p.datum.empty() ? "chart datum" : p.datum;
   const std::string description = "Tides at " + p.number + " " + place + ", heights above " + datum + ", method " +
                                   methodName(f.request.method) + ". " + NotForNavigation;
-  std::string out;
+  std::string out;  // the calendar's head, then each event in turn, handed on
   contentLine(out, "BEGIN:VCALENDAR");
   contentLine(out, "VERSION:2.0");
   contentLine(out, "PRODID:-//KORVANEL//Tide calendar//EN");
@@ -110,6 +110,8 @@ std::string icsFormat(const Forecast& f, UtcSeconds stamp) {
                   u.date.day, e.high ? "hw" : "lw", ordinal);
     const std::string what = std::string(e.high ? "High water " : "Low water ") + heightWithUnit(e.height, f);
     const ClockTime shown = shownTime(e.time, f);
+    output.put(out);
+    out.clear();
     contentLine(out, "BEGIN:VEVENT");
     contentLine(out, uid + domain);
     contentLine(out, dtstamp);
@@ -124,7 +126,11 @@ std::string icsFormat(const Forecast& f, UtcSeconds stamp) {
     contentLine(out, "END:VEVENT");
   }
   contentLine(out, "END:VCALENDAR");
-  return out;
+  output.put(out);
+}
+
+std::string icsFormat(const Forecast& f, UtcSeconds stamp) {
+  return collected([&](OutputBuffer& out) { writeIcs(f, stamp, out); });
 }
 
 }  // namespace forecast

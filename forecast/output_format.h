@@ -28,6 +28,7 @@ void writeJson(const Forecast& f, OutputBuffer& out);
 
 // RFC 5545, one VEVENT per high and low water; `stamp` is the DTSTAMP (when it was made).
 std::string icsFormat(const Forecast& f, UtcSeconds stamp);
+void writeIcs(const Forecast& f, UtcSeconds stamp, OutputBuffer& out);
 
 // A list of ports as one JSON document (docs/forecast-json.md): each port as a forecast gives
 // it, with its distance when the list is by position.
