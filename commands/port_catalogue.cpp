@@ -84,14 +84,17 @@ bool isDataDirectory(const Listing& listing) {
 // those names first, a folder is listed only when one is missing (named otherwise, or not
 // there).  Listing a folder costs more than a few looks, and a drive holds many directories.
 std::optional<Listing> dataDirectoryInCapitals(const fs::path& folder) {
+  // Each name looked up in the folder itself, not along the whole path again.
+  const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
   Listing listing;
-  for (std::string_view name : {std::string_view("PD.DAT"), std::string_view("HC.DAT"), std::string_view("XD.DAT"),
-                                portdata::PortIndexFileName}) {
-    const fs::path file = folder / name;
+  for (const char* name : {"PD.DAT", "HC.DAT", "XD.DAT", "PORTS.TXT"}) {
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    listing.files.emplace(name, file);
+    if (::fstatat(fd, name, &info, 0) != 0 || !S_ISREG(info.st_mode)) break;
+    listing.files.emplace(name, folder / name);
   }
+  ::close(fd);
+  if (listing.files.size() < 4) return std::nullopt;
   return listing;
 }
 
@@ -210,34 +213,73 @@ std::optional<std::string> recordsNumbered(std::string_view text, const std::str
   return selected;
 }
 
-// `indexText`: room for an index's text, kept from directory to directory.
-std::vector<forecast::PortInfo> portsOf(const platform::DosFileSystem& files, const Listing& listing,
-                                        const std::string& directory, const PortFilter& filter,
-                                        std::string& indexText) {
+// The ports of a data directory, appended to `ports`.  `wholeText`: the index's text when it
+// was read already; `indexText`: room for an index's text, kept from directory to directory.
+void appendPortsOf(const platform::DosFileSystem& files, const Listing& listing, const std::string& directory,
+                   const PortFilter& filter, const std::string* wholeText, std::string& indexText,
+                   std::vector<forecast::PortInfo>& ports) {
   const auto index = listing.files.find(std::string(portdata::PortIndexFileName));
-  std::vector<forecast::PortInfo> ports;
+  const std::size_t first = ports.size();
+  auto append = [&](std::vector<forecast::PortInfo> more) {
+    ports.insert(ports.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  };
   try {
     if (index == listing.files.end()) {
-      ports = portsFromDataFiles(files, directory);
+      append(portsFromDataFiles(files, directory));
     } else if (!filter.number.empty()) {
       // A port asked for by number: only its records are read.  A fault in the selection is
       // reported from the whole index, so that the message names the right record.
       const std::optional<std::string> selected =
           readIndexText(index->second, indexText) ? recordsNumbered(indexText, filter.number) : std::nullopt;
       try {
-        ports = selected ? portdata::parsePortIndex(*selected, directory, index->second.string())
-                         : portdata::readPortIndex(index->second, directory);
+        append(selected ? portdata::parsePortIndex(*selected, directory, index->second.string())
+                        : portdata::readPortIndex(index->second, directory));
       } catch (const portdata::PortIndexError&) {
-        ports = portdata::readPortIndex(index->second, directory);
+        append(portdata::readPortIndex(index->second, directory));
       }
+    } else if (wholeText) {
+      portdata::appendPortIndex(*wholeText, directory, index->second.string(), ports);
     } else {
-      ports = portdata::readPortIndex(index->second, directory);
+      append(portdata::readPortIndex(index->second, directory));  // or its error
     }
   } catch (const portdata::PortIndexError& e) {
     throw CommandError(std::string("the port index ") + e.what());
   }
   if (!filter.number.empty())
-    std::erase_if(ports, [&](const forecast::PortInfo& p) { return !filter.keeps(p.number); });
+    ports.erase(std::remove_if(ports.begin() + static_cast<std::ptrdiff_t>(first), ports.end(),
+                               [&](const forecast::PortInfo& p) { return !filter.keeps(p.number); }),
+                ports.end());
+}
+
+struct DataDirectory {
+  std::string name;  // as its ports name it: "C:\TIDEDATA", or a host folder
+  Listing listing;
+};
+
+// The ports of the directories, in their order.  For every port, the indexes are all read
+// first so that the catalogue is made at once in room for them all (thousands of ports moved
+// from one room to a larger one would cost more than reading them); for one number they are
+// read one after the other into the same room.
+std::vector<forecast::PortInfo> portsOfDirectories(const platform::DosFileSystem& files,
+                                                   const std::vector<DataDirectory>& directories,
+                                                   const PortFilter& filter) {
+  std::vector<std::optional<std::string>> texts(directories.size());
+  std::size_t records = 0;
+  if (filter.number.empty()) {
+    for (std::size_t i = 0; i < directories.size(); ++i) {
+      const auto index = directories[i].listing.files.find(std::string(portdata::PortIndexFileName));
+      std::string text;
+      if (index == directories[i].listing.files.end() || !readIndexText(index->second, text)) continue;
+      records += portdata::lineCount(text);
+      texts[i] = std::move(text);
+    }
+  }
+  std::vector<forecast::PortInfo> ports;
+  ports.reserve(records);
+  std::string indexText;
+  for (std::size_t i = 0; i < directories.size(); ++i)
+    appendPortsOf(files, directories[i].listing, directories[i].name, filter, texts[i] ? &*texts[i] : nullptr,
+                  indexText, ports);
   return ports;
 }
 
@@ -285,27 +327,22 @@ PortFilter PortFilter::numbered(const std::string& digits) { return {withoutLead
 
 std::vector<forecast::PortInfo> driveCatalogue(const platform::DosFileSystem& files, const DataPlaces& places,
                                                const PortFilter& filter) {
-  std::vector<forecast::PortInfo> ports;
+  std::vector<DataDirectory> directories;
   std::set<std::string> names;
-  std::string indexText;
-  bool anyDirectory = false;  // a filtered catalogue may rightly be empty
-  for (const FoundDirectory& d : dataDirectoriesUnder(places.driveC)) {
-    anyDirectory = true;
+  for (FoundDirectory& d : dataDirectoriesUnder(places.driveC)) {
     names.insert(platform::upperAscii(d.relative.string()));
-    auto more = portsOf(files, d.listing, dosDirectory(d.relative), filter, indexText);
-    ports.insert(ports.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    directories.push_back({dosDirectory(d.relative), std::move(d.listing)});
   }
   if (!places.bundled.empty()) {
     for (const fs::path& folder : listingOf(places.bundled).folders) {
       if (names.count(platform::upperAscii(folder.filename().string()))) continue;
-      const Listing listing = dataListingOf(folder);
-      if (!isDataDirectory(listing)) continue;
-      anyDirectory = true;
-      auto more = portsOf(files, listing, fs::absolute(folder).string(), filter, indexText);
-      ports.insert(ports.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+      Listing listing = dataListingOf(folder);
+      if (isDataDirectory(listing)) directories.push_back({fs::absolute(folder).string(), std::move(listing)});
     }
   }
-  if (ports.empty() && (filter.number.empty() || !anyDirectory))
+  std::vector<forecast::PortInfo> ports = portsOfDirectories(files, directories, filter);
+  // A catalogue of one number may rightly be empty.
+  if (ports.empty() && (filter.number.empty() || directories.empty()))
     throw CommandError("no data directory on drive C: (" + places.driveC.string() + "); use --data DIR");
   return ports;
 }
@@ -315,11 +352,10 @@ std::vector<forecast::PortInfo> directoryCatalogue(const platform::DosFileSystem
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) throw CommandError("--data " + folder.string() + " is not a directory");
   const fs::path absolute = fs::absolute(folder);
-  const Listing listing = dataListingOf(absolute);
+  Listing listing = dataListingOf(absolute);
   if (!isDataDirectory(listing))
     throw CommandError("--data " + folder.string() + " is not a data directory (it needs XD.DAT, PD.DAT and HC.DAT)");
-  std::string indexText;
-  return portsOf(files, listing, absolute.string(), filter, indexText);
+  return portsOfDirectories(files, {{absolute.string(), std::move(listing)}}, filter);
 }
 
 PortConstants readPortConstants(const platform::DosFileSystem& files, const forecast::PortInfo& port) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <unordered_set>
 #include <sstream>
@@ -48,6 +50,25 @@ bool ianaName(const std::string& text) {
   return true;
 }
 
+// UTF-8, as text::validUtf8 tells, with the runs of ASCII that make most of an index taken
+// eight bytes at a time.
+bool validText(std::string_view text) {
+  constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+  for (std::size_t i = 0; i < text.size();) {
+    if (std::uint64_t eight = 0; i + sizeof eight <= text.size()) {
+      std::memcpy(&eight, text.data() + i, sizeof eight);
+      if ((eight & HighBits) == 0) {
+        i += sizeof eight;
+        continue;
+      }
+    }
+    const text::Decoded d = text::decodeAt(text, i);
+    if (!d.valid) return false;
+    i += d.length;
+  }
+  return true;
+}
+
 // ", record 7"
 std::string recordPlace(std::size_t number) { return ", record " + std::to_string(number); }
 
@@ -75,6 +96,15 @@ forecast::PortInfo portOf(std::vector<std::string>& f, const std::string& direct
 }
 
 }  // namespace
+
+std::size_t lineCount(std::string_view text) {
+  std::size_t lines = 1;
+  if (text.empty()) return lines;
+  for (const char* at = text.data(), *end = text.data() + text.size();
+       (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
+    ++lines;
+  return lines;
+}
 
 bool zoneMinutesEast(long zone, int& minutesEast) {
   const long magnitude = zone < 0 ? -zone : zone;
@@ -151,12 +181,18 @@ void forEachCsvRecord(std::string_view text,
 
 std::vector<forecast::PortInfo> parsePortIndex(std::string_view text, const std::string& directory,
                                                const std::string& source) {
-  if (text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) text.remove_prefix(Utf8ByteOrderMark.size());
-  if (!text::validUtf8(text)) throw PortIndexError(source + ": not UTF-8 text");
   std::vector<forecast::PortInfo> ports;
-  ports.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+  ports.reserve(lineCount(text));
+  appendPortIndex(text, directory, source, ports);
+  return ports;
+}
+
+void appendPortIndex(std::string_view text, const std::string& directory, const std::string& source,
+                     std::vector<forecast::PortInfo>& ports) {
+  if (text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) text.remove_prefix(Utf8ByteOrderMark.size());
+  if (!validText(text)) throw PortIndexError(source + ": not UTF-8 text");
   std::unordered_set<std::string> seen;
-  seen.reserve(ports.capacity());
+  seen.reserve(lineCount(text));
   std::size_t columns = 0;
   try {
     forEachCsvRecord(text, [&](std::vector<std::string>& fields, std::size_t number) {
@@ -184,7 +220,6 @@ std::vector<forecast::PortInfo> parsePortIndex(std::string_view text, const std:
     throw PortIndexError(source + (what.rfind("line ", 0) == 0 ? ", " : "") + what);
   }
   if (columns == 0) throw PortIndexError(source + ": empty, no header line");
-  return ports;
 }
 
 std::vector<forecast::PortInfo> readPortIndex(const std::filesystem::path& file, const std::string& directory) {

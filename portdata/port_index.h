@@ -40,6 +40,12 @@ void forEachCsvRecord(std::string_view text,
 // `directory`.  `source` names the text in error messages.
 std::vector<forecast::PortInfo> parsePortIndex(std::string_view text, const std::string& directory,
                                                const std::string& source);
+// The lines of a text, the last one with or without its line end: the most records it holds.
+std::size_t lineCount(std::string_view text);
+
+// The same, appended to `ports` (which may hold the ports of other directories).
+void appendPortIndex(std::string_view text, const std::string& directory, const std::string& source,
+                     std::vector<forecast::PortInfo>& ports);
 
 // Reads an index file (refusing anything but a regular file of plausible size).
 std::vector<forecast::PortInfo> readPortIndex(const std::filesystem::path& file, const std::string& directory);
