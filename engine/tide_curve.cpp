@@ -157,9 +157,7 @@ CurveExpansion curveExpansion(const TideCurve& curve, double minute) {
   // sin, cos, ... in turn: the sums of amplitude x speed^k x (cos for even k, sin for odd k)
   // are taken first, each in a register of its own, and the signs given after.
   static_assert(CurveExpansion::Order == 6);
-  double c0 = 0, s1 = 0, c2 = 0, s3 = 0, c4 = 0, s5 = 0, c6 = 0;
-  CurveExpansion e;
-  e.minute = minute;
+  double c0 = 0, s1 = 0, c2 = 0, s3 = 0, c4 = 0, s5 = 0, c6 = 0, slopeSize = 0, nextDerivativeBound = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const CurveTerm& t = curve.terms[i];
     const double speedSquared = t.speed * t.speed;
@@ -171,12 +169,11 @@ CurveExpansion curveExpansion(const TideCurve& curve, double minute) {
     c4 += (even *= speedSquared);
     s5 += (odd *= speedSquared);
     c6 += even * speedSquared;
-    const double slopeSize = std::fabs(t.amplitude * t.speed);
-    e.slopeSize += slopeSize;
-    e.nextDerivativeBound += slopeSize * speedSquared * speedSquared * speedSquared;
+    const double termSlopeSize = std::fabs(t.amplitude * t.speed);
+    slopeSize += termSlopeSize;
+    nextDerivativeBound += termSlopeSize * speedSquared * speedSquared * speedSquared;
   }
-  e.derivative = {curve.meanLevel + c0, -s1, -c2, s3, c4, -s5, -c6};
-  return e;
+  return {minute, {curve.meanLevel + c0, -s1, -c2, s3, c4, -s5, -c6}, nextDerivativeBound, slopeSize};
 }
 
 // The grid sums are the bulk of a long prediction: where the processor has AVX2 they run in

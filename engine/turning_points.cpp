@@ -8,11 +8,22 @@ namespace engine {
 
 namespace {
 
-constexpr double GridStep = 20;             // minutes
+// The slope is followed on a grid of GridStep minutes, each interval searched through the cubic
+// that matches slope and curvature at both ends.  The cubic stands within step^4 / 384 times the
+// slope's largest fourth derivative of the slope (the error of Hermite interpolation), and the
+// sum of |amplitude| x speed^5 bounds that derivative: an interval is passed over only when the
+// cubic stays further than that from zero.  Where it comes that close without crossing, or turns
+// that close to zero (a pair of turning points may hide there, or be misplaced), the interval is
+// halved with the curve evaluated at its middle, down to FinestStep, where the error is a
+// millionth of the grid's.  So a pair is found wherever the grid falls, however shallow, down to
+// the stand of a minute that is one event; what could still hide is a pair right where the cubic
+// crosses zero, inside its error there.
+constexpr double GridStep = 40;             // minutes
+constexpr double FinestStep = GridStep / 32;
 constexpr std::size_t IntervalsAtOnce = 4096;
-// On the cubic, to a 256th of the grid step (five seconds): Newton's method on the curve does
+// On the cubic, to a 512th of the grid step (five seconds): Newton's method on the curve does
 // the rest, and the curve's expansion at the cubic's root holds far beyond that.
-constexpr int BisectionSteps = 8;
+constexpr int BisectionSteps = 9;
 // Newton's method runs on the curve's expansion at the cubic's root, no cosine per step.  The
 // root it gives is off by at most the expansion's slope error over the curvature; where that
 // exceeds RootTolerance (sixty microseconds, far below the printed minute) the curve is expanded
@@ -28,29 +39,45 @@ constexpr double SamePoint = 1.0 / 60;      // minutes: two refined roots this c
 constexpr double SignCheck = 0.25;          // minutes either side where the slope must have turned
 constexpr double StandPair = 1;             // minutes: the times are printed to the minute
 
+// The slope and curvature at one end of an interval.
+struct End {
+  double minute, slope, curvature;
+};
+
 // The cubic in x = 0..1 over one interval with slope s and curvature c at both ends.
 struct Cubic {
   double a, b, c, d;
-  Cubic(double s0, double s1, double c0, double c1) {
-    const double g0 = GridStep * c0, g1 = GridStep * c1;
-    d = s0;
+  Cubic(const End& e0, const End& e1) {
+    const double step = e1.minute - e0.minute;
+    const double g0 = step * e0.curvature, g1 = step * e1.curvature;
+    d = e0.slope;
     c = g0;
-    b = 3 * (s1 - s0) - 2 * g0 - g1;
-    a = 2 * (s0 - s1) + g0 + g1;
+    b = 3 * (e1.slope - e0.slope) - 2 * g0 - g1;
+    a = 2 * (e0.slope - e1.slope) + g0 + g1;
   }
   double operator()(double x) const { return ((a * x + b) * x + c) * x + d; }
 };
 
 // The cubic is s0 H00 + s1 H01 + G c0 H10 + G c1 H11 in the Hermite functions, where H00 + H01 = 1,
-// both lie in 0..1 and |H10|, |H11| <= 4/27: slopes of one sign that far from zero stay so.
-bool surelyNoRoot(double s0, double s1, double c0, double c1) {
-  const double reach = 4.0 / 27.0 * GridStep * (std::fabs(c0) + std::fabs(c1));
-  return std::min(s0, s1) > reach || std::max(s0, s1) < -reach;  // reach >= 0: both of one sign
+// both lie in 0..1 and |H10|, |H11| <= 4/27: slopes of one sign that far from zero, and the
+// cubic's error further, stay so.
+bool surelyNoRoot(const End& e0, const End& e1, double error) {
+  const double reach = 4.0 / 27.0 * (e1.minute - e0.minute) * (std::fabs(e0.curvature) + std::fabs(e1.curvature));
+  const double clear = reach + error;
+  return std::min(e0.slope, e1.slope) > clear || std::max(e0.slope, e1.slope) < -clear;
 }
 
 // The cubic's roots in [0, 1): one per monotonic piece whose ends differ in sign (or that
-// starts on zero at x = 0).
-int cubicRoots(const Cubic& p, std::array<double, 3>& roots) {
+// starts on zero at x = 0).  The interval is in doubt where the cubic may tell wrongly: a piece
+// that does not cross zero but comes within `error` of it (the curve may cross there), or a turn
+// of the cubic within `error` of zero (the curve's roots either side of it may lie elsewhere).
+struct CubicRoots {
+  std::array<double, 3> at{};
+  int count = 0;
+  bool doubt = false;
+};
+
+CubicRoots cubicRoots(const Cubic& p, double error) {
   std::array<double, 4> ends{0, 1, 1, 1};
   int count = 1;
   // p'(x) = 3a x^2 + 2b x + c
@@ -70,16 +97,20 @@ int cubicRoots(const Cubic& p, std::array<double, 3>& roots) {
     addTurn(-qc / qb);
   }
   ends[count] = 1;
-  int found = 0;
+  CubicRoots roots;
   for (int i = 0; i < count; ++i) {
     double lo = ends[i], hi = ends[i + 1];
-    double plo = p(lo);
+    const double plo = p(lo);
     const double phi = p(hi);
+    if (i > 0 && std::fabs(plo) <= error) roots.doubt = true;
     if (plo == 0 && lo == 0) {
-      roots[found++] = 0;
+      roots.at[roots.count++] = 0;
       continue;
     }
-    if (!((plo < 0 && phi > 0) || (plo > 0 && phi < 0))) continue;
+    if (!((plo < 0 && phi > 0) || (plo > 0 && phi < 0))) {
+      if (std::min(std::fabs(plo), std::fabs(phi)) <= error) roots.doubt = true;
+      continue;
+    }
     // The piece is monotonic, so each midpoint's side follows from its sign alone; chosen by
     // selection, not by a branch that would be mispredicted half the time.
     const bool rising = plo < 0;
@@ -89,9 +120,9 @@ int cubicRoots(const Cubic& p, std::array<double, 3>& roots) {
       lo = beforeRoot ? mid : lo;
       hi = beforeRoot ? hi : mid;
     }
-    roots[found++] = 0.5 * (lo + hi);
+    roots.at[roots.count++] = 0.5 * (lo + hi);
   }
-  return found;
+  return roots;
 }
 
 // Newton's method on the curve's slope from the cubic's root, kept near its interval.
@@ -133,38 +164,70 @@ bool turnsAt(const TideCurve& curve, const Refined& r) {
   return r.point.high ? before > 0 && after < 0 : before < 0 && after > 0;
 }
 
-void addPoint(const TurningPoint& point, double from, double to, std::vector<TurningPoint>& out,
-              std::size_t firstOwn) {
-  if (point.minute < from || point.minute >= to) return;
-  if (out.size() > firstOwn && point.minute - out.back().minute < SamePoint && out.back().high == point.high)
-    return;  // two roots that refine to one point: a double root found twice is kept once
-  if (out.size() > firstOwn && point.minute - out.back().minute < StandPair && out.back().high != point.high) {
-    out.pop_back();  // a high and a low that meet, or that a printed minute cannot tell apart: a stand
-    return;
+class Search {
+ public:
+  Search(const TideCurve& curve, double from, double to, std::vector<TurningPoint>& out)
+      : curve_(curve), from_(from), to_(to), out_(out), firstOwn_(out.size()) {
+    for (const CurveTerm& t : curve.terms) fifthDerivativeBound_ += std::fabs(t.amplitude) * std::pow(std::fabs(t.speed), 5);
   }
-  out.push_back(point);
-}
+
+  // The cubic's error over an interval of that many minutes.
+  double hermiteError(double step) const { return std::pow(step, 4) / 384 * fifthDerivativeBound_; }
+
+  void interval(const End& e0, const End& e1, double error) {
+    if (surelyNoRoot(e0, e1, error)) return;
+    const double step = e1.minute - e0.minute;
+    const CubicRoots roots = cubicRoots(Cubic(e0, e1), error);
+    if (roots.doubt && step > FinestStep) {
+      const double minute = e0.minute + step / 2;
+      const CurvePoint p = curvePoint(curve_, minute);
+      const End middle{minute, p.slope, p.curvature};
+      constexpr double HalfStepError = 1.0 / 16;  // the error goes as the step^4
+      interval(e0, middle, error * HalfStepError);
+      interval(middle, e1, error * HalfStepError);
+      return;
+    }
+    for (int r = 0; r < roots.count; ++r) {
+      const Refined refined =
+          refine(curve_, e0.minute + roots.at[r] * step, e0.minute - step / 2, e1.minute + step / 2);
+      if (turnsAt(curve_, refined)) add(refined.point);
+    }
+  }
+
+ private:
+  void add(const TurningPoint& point) {
+    if (point.minute < from_ || point.minute >= to_) return;
+    const bool any = out_.size() > firstOwn_;
+    if (any && point.minute - out_.back().minute < SamePoint && out_.back().high == point.high)
+      return;  // two roots that refine to one point: a double root found twice is kept once
+    if (any && point.minute - out_.back().minute < StandPair && out_.back().high != point.high) {
+      out_.pop_back();  // a high and a low that meet, or that a printed minute cannot tell apart: a stand
+      return;
+    }
+    out_.push_back(point);
+  }
+
+  const TideCurve& curve_;
+  double from_, to_;
+  std::vector<TurningPoint>& out_;
+  std::size_t firstOwn_;
+  double fifthDerivativeBound_ = 0;
+};
 
 }  // namespace
 
 void findTurningPoints(const TideCurve& curve, double from, double to, std::vector<TurningPoint>& out) {
-  const std::size_t firstOwn = out.size();
+  Search search(curve, from, to, out);
+  const double error = search.hermiteError(GridStep);
   const auto intervals = static_cast<std::size_t>(std::ceil((to - from) / GridStep));
   std::vector<double> slope(IntervalsAtOnce + 1), curvature(IntervalsAtOnce + 1);
-  std::array<double, 3> roots{};
   for (std::size_t i0 = 0; i0 < intervals; i0 += IntervalsAtOnce) {
     const std::size_t n = std::min(IntervalsAtOnce, intervals - i0);
     const double first = from + GridStep * static_cast<double>(i0);
     curveDerivatives(curve, first, GridStep, n + 1, slope.data(), curvature.data());
     for (std::size_t i = 0; i < n; ++i) {
-      if (surelyNoRoot(slope[i], slope[i + 1], curvature[i], curvature[i + 1])) continue;
-      const Cubic cubic(slope[i], slope[i + 1], curvature[i], curvature[i + 1]);
-      const int found = cubicRoots(cubic, roots);
       const double t0 = first + GridStep * static_cast<double>(i);
-      for (int r = 0; r < found; ++r) {
-        const Refined refined = refine(curve, t0 + roots[r] * GridStep, t0 - GridStep / 2, t0 + 1.5 * GridStep);
-        if (turnsAt(curve, refined)) addPoint(refined.point, from, to, out, firstOwn);
-      }
+      search.interval({t0, slope[i], curvature[i]}, {t0 + GridStep, slope[i + 1], curvature[i + 1]}, error);
     }
   }
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Every turning point of a tide curve.  The slope is followed on a 20-minute grid with its
+// Every turning point of a tide curve.  The slope is followed on a 40-minute grid with its
 // curvature, and each interval is searched through the cubic that matches slope and curvature
 // at both ends, so that two turning points in one interval (a double high water) are found as
-// surely as one; each is then refined on the curve itself to well under a second.
+// surely as one; an interval where the cubic comes within its own error of zero is halved until
+// it can tell.  Each point is then refined on the curve itself to well under a second.
 #include <vector>
 
 #include "engine/tide_curve.h"

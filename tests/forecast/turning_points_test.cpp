@@ -134,6 +134,41 @@ TEST(TurningPoints, NoHighWaterWhereTheCurveOnlyLevelsOffAndNoPairWithinAMinute)
   }
 }
 
+// High and low waters a minute or two apart at one height, whose slope dips past zero by
+// less than the search cubic's error: they were found or missed as the grid fell (a decade's
+// table of port 2979 gave two high waters in a row on 19 May 2028).  Wherever the grid falls now,
+// the same events, alternating.
+TEST(TurningPoints, CloseTurningPointsAreFoundWhereverTheGridFalls) {
+  const struct {
+    int port;
+    int day, month, year;
+  } cases[] = {{2979, 19, 5, 2028}, {2325, 26, 7, 2024}, {2539, 10, 12, 2025}, {1576, 15, 1, 2026}, {44, 31, 10, 2026}};
+  const auto& table = forecast_test::bundledConstituents();
+  for (const auto& c : cases) {
+    const auto port = forecast_test::bundledPortNumbered(c.port);
+    SCOPED_TRACE(port.name);
+    std::vector<PeriodEvent> first;
+    for (double shift : {0.0, 7.0, 13.0, 20.0, 29.0, 33.0, 1000.0}) {
+      SCOPED_TRACE(shift);
+      PeriodRequest r;
+      r.firstDayNumber = computeDayNumber(c.day, c.month, c.year) - 1;
+      r.startMinute = -shift;
+      r.endMinute = 3 * 1440;
+      const PeriodPrediction p = predictPeriod(table, port.harmonics, r, EngineOptions::precise());
+      std::vector<PeriodEvent> events;
+      for (const PeriodEvent& e : p.events)
+        if (e.minute >= 0) events.push_back(e);
+      for (std::size_t i = 1; i < events.size(); ++i) EXPECT_NE(events[i].high, events[i - 1].high) << i;
+      if (first.empty()) {
+        first = events;
+        continue;
+      }
+      ASSERT_EQ(events.size(), first.size());
+      for (std::size_t i = 0; i < events.size(); ++i) EXPECT_NEAR(events[i].minute, first[i].minute, 1e-6) << i;
+    }
+  }
+}
+
 TEST(TurningPoints, PreciseEventsOverYearBoundariesAlternateAndAreNotDoubled) {
   const auto& table = forecast_test::bundledConstituents();
   for (int number : YearBoundaryPorts) {
