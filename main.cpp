@@ -103,7 +103,8 @@ std::string shownControls(std::string_view text) {
   return out;
 }
 
-// A command (ports, tides, heights): no window, no session, output written once complete.
+// A command (ports, tides, heights): no window, no session; output written once the input is
+// known good (a long table in chunks as it is formatted).
 int runCommand(const std::vector<std::string>& arguments, const char* argv0) {
   platform::ignoreBrokenPipes();  // a closed output pipe is a write failure the command reports
   const std::time_t now = std::time(nullptr);
