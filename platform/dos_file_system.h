@@ -43,6 +43,10 @@ class InputFile {
   void skip(std::size_t count);   // the next count bytes, unread
   std::size_t position() const { return pos_; }
   std::size_t size() const { return bytes_.size(); }
+  // The bytes not read yet, for a reader that looks ahead before it takes them.
+  std::string_view unread() const {
+    return {reinterpret_cast<const char*>(bytes_.data()) + pos_, bytes_.size() - pos_};
+  }
   // Fixed-size records, numbered from 1: the record's bytes.  DosError(err::InputPastEnd) when
   // the record is not in the file whole, err::IllegalArgument for number < 1 or length 0.
   std::string readRecord(long number, std::size_t recordLength) const;

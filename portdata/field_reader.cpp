@@ -1,5 +1,6 @@
 #include "portdata/field_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -35,21 +36,25 @@ void FieldReader::skipSeparator() {
   }
 }
 
+// The field's bytes are found in what is left of the file and taken at once.
 std::string FieldReader::readText() {
   skipBlanks();
   if (file_.atEnd()) throw platform::DosError(err::InputPastEnd);
+  const std::string_view rest = file_.unread();
   std::string value;
-  if (file_.peek() == '"') {
-    file_.readByte();
-    while (!file_.atEnd() && file_.peek() != '"' && !isLineEnd(file_.peek()))
-      value.push_back(static_cast<char>(file_.readByte()));
+  std::size_t end = 0;  // where the field's separator is looked for
+  if (rest.front() == '"') {
+    const std::size_t close = rest.find_first_of("\"\r\n", 1);
     // A file that ends before the closing mark was cut inside the field.
-    if (file_.atEnd()) throw platform::DosError(err::InputPastEnd);
-    while (!atSeparator()) file_.readByte();  // the closing mark and whatever follows it
+    if (close == std::string_view::npos) throw platform::DosError(err::InputPastEnd);
+    value.assign(rest.substr(1, close - 1));
+    end = close;  // the closing mark and whatever follows it are passed over
   } else {
-    while (!atSeparator()) value.push_back(static_cast<char>(file_.readByte()));
+    end = std::min(rest.find_first_of(",\r\n"), rest.size());
+    value.assign(rest.substr(0, end));
     while (!value.empty() && isBlank(static_cast<unsigned char>(value.back()))) value.pop_back();
   }
+  file_.skip(std::min(rest.find_first_of(",\r\n", end), rest.size()));
   skipSeparator();
   return value;
 }
