@@ -84,17 +84,13 @@ bool isDataDirectory(const Listing& listing) {
 // those names first, a folder is listed only when one is missing (named otherwise, or not
 // there).  Listing a folder costs more than a few looks, and a drive holds many directories.
 std::optional<Listing> dataDirectoryInCapitals(const fs::path& folder) {
-  // Each name looked up in the folder itself, not along the whole path again.
-  const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
   Listing listing;
   for (const char* name : {"PD.DAT", "HC.DAT", "XD.DAT", "PORTS.TXT"}) {
+    fs::path file = folder / name;
     struct stat info {};
-    if (::fstatat(fd, name, &info, 0) != 0 || !S_ISREG(info.st_mode)) break;
-    listing.files.emplace(name, folder / name);
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    listing.files.emplace(name, std::move(file));
   }
-  ::close(fd);
-  if (listing.files.size() < 4) return std::nullopt;
   return listing;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -278,6 +279,30 @@ TEST_F(Commands, EveryDataDirectoryOfDriveCCounts) {
   EXPECT_EQ(both.out, "");
   EXPECT_NE(both.err.find("\"104\" matches 2 ports"), std::string::npos) << both.err;
   EXPECT_NE(both.err.find("(C:\\MYPORTS)"), std::string::npos) << both.err;
+}
+
+// Names match without regard to case, and a data file may be a link to one: a directory whose
+// files are named in small letters, one of them a link, is looked through like the bundled ones.
+TEST_F(Commands, DataDirectoriesNamedInAnyCaseAndThroughLinksCount) {
+  ASSERT_EQ(run("ports brest").status, 0);  // drive C: seeded
+  const fs::path mine = dir_ / "home" / "korvanel" / "C" / "Lower";
+  fs::create_directories(mine);
+  for (const char* file : {"xd.dat", "cc.dat", "hc.dat", "ports.txt"}) {
+    std::string upper = file;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    fs::copy_file(bundledData() / upper, mine / file);
+  }
+  fs::create_symlink(bundledData() / "PD.DAT", mine / "pd.dat");
+  const Result listed = run("ports brest");
+  ASSERT_EQ(listed.status, 0) << listed.err;
+  EXPECT_NE(listed.out.find("C:\\Lower"), std::string::npos) << listed.out;
+  const Result both = run("tides --port 104 --days 1");
+  EXPECT_EQ(both.status, 2);
+  EXPECT_NE(both.err.find("\"104\" matches 2 ports"), std::string::npos) << both.err;
+  EXPECT_NE(both.err.find("(C:\\Lower)"), std::string::npos) << both.err;
+  const Result own = run("tides --port 104 --days 1 --data '" + mine.string() + "'");
+  EXPECT_EQ(own.status, 0) << own.err;
+  EXPECT_NE(own.out.find("Brest"), std::string::npos) << own.out;
 }
 
 TEST_F(Commands, HelpForEveryCommandAndTheProgram) {
