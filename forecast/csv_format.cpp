@@ -23,15 +23,14 @@ class CsvRows {
         tail_(std::string(",") + unitSymbol(f.request.units) + "," + methodName(f.request.method) + LineEnd) {}
 
   void write(OutputBuffer& out, UtcSeconds time, const RowText& middle, double metres) {
-    constexpr std::size_t TimeBytes = 16;
+    constexpr std::size_t TimeBytes = 8;
     const ClockTime& t = clock_.at(time);
     if (!(t.date == dayDate_)) newDay(t.date);
-    char* at = out.room(day_.room() + TimeBytes + middle.room() + MaxHeightChars + tail_.room());
+    const RowText& offset = offset_.of(t.offsetMinutes);
+    char* at = out.room(day_.room() + TimeBytes + offset.room() + middle.room() + MaxHeightChars + tail_.room());
     at = day_.copyTo(at);
     at = writeHourMinute(at, t);
-    *at++ = ',';
-    at = writeOffset(at, t.offsetMinutes);
-    *at++ = ',';
+    at = offset.copyTo(at);
     at = middle.copyTo(at);
     at = writeHeight(at, metres, f_.request);
     out.advance(tail_.copyTo(at));
@@ -47,6 +46,7 @@ class CsvRows {
   TableClock clock_;
   const std::string port_;
   const RowText tail_;
+  RowOffset offset_{",", ","};
   CivilDate dayDate_;  // of day_; none at first
   RowText day_;
 };

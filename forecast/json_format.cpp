@@ -132,16 +132,18 @@ class JsonItems {
   explicit JsonItems(const Forecast& f) : f_(f), clock_(f), tail_("}") {}
 
   void write(OutputBuffer& out, const RowText& separator, UtcSeconds time, const RowText& middle, double metres) {
-    constexpr std::size_t TimeBytes = 16;
+    constexpr std::size_t TimeBytes = 8;
     const ClockTime& t = clock_.at(time);
     if (!(t.date == dayDate_)) newDay(t.date);
-    char* at = out.room(separator.room() + day_.room() + TimeBytes + middle.room() + MaxHeightChars + tail_.room());
+    const RowText& offset = offset_.of(t.offsetMinutes);
+    char* at = out.room(separator.room() + day_.room() + TimeBytes + offset.room() + middle.room() + MaxHeightChars +
+                        tail_.room());
     at = separator.copyTo(at);
     at = day_.copyTo(at);
     at = writeHourMinute(at, t);
     *at++ = ':';
     at = writeTwoDigits(at, t.second);
-    at = writeOffset(at, t.offsetMinutes);
+    at = offset.copyTo(at);
     at = middle.copyTo(at);
     at = writeHeight(at, metres, f_.request);
     out.advance(tail_.copyTo(at));
@@ -156,6 +158,7 @@ class JsonItems {
   const Forecast& f_;
   TableClock clock_;
   const RowText tail_;
+  RowOffset offset_{"", ""};
   CivilDate dayDate_;  // of day_; none at first
   RowText day_;
 };

@@ -47,16 +47,15 @@ class TableRows {
   const ClockTime& timeAt(UtcSeconds time) { return clock_.at(time); }
 
   void write(OutputBuffer& out, UtcSeconds time, const RowText& middle, double metres) {
-    constexpr std::size_t OffsetBytes = 8;
+    constexpr std::size_t TimeBytes = 8;
     const ClockTime& t = clock_.at(time);
     if (!(t.date == dayDate_)) newDay(t.date);
-    char* at = out.room(day_.room() + OffsetBytes + middle.room() + MaxHeightChars + tail_.room());
+    const RowText* offset = local_ ? &offset_.of(t.offsetMinutes) : nullptr;
+    char* at = out.room(day_.room() + TimeBytes + (offset ? offset->room() : 0) + middle.room() + MaxHeightChars +
+                        tail_.room());
     at = day_.copyTo(at);
     at = writeHourMinute(at, t);
-    if (local_) {
-      *at++ = ' ';
-      at = writeOffset(at, t.offsetMinutes);
-    }
+    if (offset) at = offset->copyTo(at);
     at = middle.copyTo(at);
     at = writeHeightPadded<HeightWidth>(at, metres, f_.request);
     out.advance(tail_.copyTo(at));
@@ -74,6 +73,7 @@ class TableRows {
   TableClock clock_;
   const bool local_;
   const RowText tail_;
+  RowOffset offset_{" ", ""};
   CivilDate dayDate_;  // of day_; none at first
   RowText day_;
 };

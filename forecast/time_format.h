@@ -6,6 +6,7 @@
 
 #include "forecast/clock.h"
 #include "forecast/forecast.h"
+#include "forecast/row_text.h"
 #include "shell/units.h"
 #include "text/fixed_point.h"
 
@@ -103,6 +104,27 @@ inline constexpr std::size_t MaxIsoDateChars = 17;  // a sign and ten digits of 
 char* writeIsoDate(char* out, const CivilDate& date);
 char* writeOffset(char* out, int minutesEast);
 char* writeIsoDateTime(char* out, const ClockTime& time);
+// The offset of each row's time ("-08:00", between `before` and `after`), put together when
+// it changes rather than on every row.
+class RowOffset {
+ public:
+  RowOffset(std::string before, std::string after) : before_(std::move(before)), after_(std::move(after)) {}
+  const RowText& of(int minutesEast) {
+    if (!known_ || minutesEast != minutes_) {
+      known_ = true;
+      minutes_ = minutesEast;
+      text_.assign(before_ + offsetText(minutesEast) + after_);
+    }
+    return text_;
+  }
+
+ private:
+  const std::string before_, after_;
+  bool known_ = false;
+  int minutes_ = 0;
+  RowText text_;
+};
+
 // The shown height in hundredths of the request's unit.
 inline long long shownHundredths(double metres, const Request& request) {
   constexpr double HundredthsPerUnit = 100;
