@@ -48,9 +48,16 @@ std::string trimmed(const std::string& text) {
 // its folders (not through a link, so that no search goes round in a loop).  Listed once, since
 // a drive may hold many directories and every command looks through them.
 struct Listing {
-  std::map<std::string, fs::path> files;
+  std::map<std::string, std::string> files;  // host paths: made by the hundred, kept as plain text
   std::vector<fs::path> folders;
 };
+
+// folder / name, as text.
+std::string pathIn(const fs::path& folder, std::string_view name) {
+  std::string path = folder.native();
+  if (!path.ends_with('/')) path += '/';
+  return path += name;
+}
 
 Listing listingOf(const fs::path& folder) {
   Listing listing;
@@ -69,7 +76,7 @@ Listing listingOf(const fs::path& folder) {
       file = named && S_ISREG(info.st_mode);
       directory = named && !link && S_ISDIR(info.st_mode);
     }
-    if (file) listing.files.emplace(platform::upperAscii(std::string(name)), folder / name);
+    if (file) listing.files.emplace(platform::upperAscii(std::string(name)), pathIn(folder, name));
     else if (directory) listing.folders.push_back(folder / name);
   }
   ::closedir(dir);
@@ -86,7 +93,7 @@ bool isDataDirectory(const Listing& listing) {
 std::optional<Listing> dataDirectoryInCapitals(const fs::path& folder) {
   Listing listing;
   for (const char* name : {"PD.DAT", "HC.DAT", "XD.DAT", "PORTS.TXT"}) {
-    fs::path file = folder / name;
+    std::string file = pathIn(folder, name);
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     listing.files.emplace(name, std::move(file));
@@ -171,7 +178,7 @@ std::string withoutLeadingZeros(std::string_view digits) {
 // The index's text into `text` (whose room is kept from directory to directory), as the index
 // reader would take it; false when it would refuse it.  The listing found a regular file: the
 // open cannot hang on a FIFO put in its place since, and the file is checked again.
-bool readIndexText(const fs::path& file, std::string& text) {
+bool readIndexText(const std::string& file, std::string& text) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat info {};
@@ -228,13 +235,13 @@ void appendPortsOf(const platform::DosFileSystem& files, const Listing& listing,
       const std::optional<std::string> selected =
           readIndexText(index->second, indexText) ? recordsNumbered(indexText, filter.number) : std::nullopt;
       try {
-        append(selected ? portdata::parsePortIndex(*selected, directory, index->second.string())
+        append(selected ? portdata::parsePortIndex(*selected, directory, index->second)
                         : portdata::readPortIndex(index->second, directory));
       } catch (const portdata::PortIndexError&) {
         append(portdata::readPortIndex(index->second, directory));
       }
     } else if (wholeText) {
-      portdata::appendPortIndex(*wholeText, directory, index->second.string(), ports);
+      portdata::appendPortIndex(*wholeText, directory, index->second, ports);
     } else {
       append(portdata::readPortIndex(index->second, directory));  // or its error
     }
