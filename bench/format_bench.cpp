@@ -28,8 +28,9 @@ forecast::Forecast yearOf(bool heights, forecast::Clock clock) {
   const forecast::UtcSeconds begin = forecast::startOfDay(f.request.from, f.port, clock);
   if (heights) {
     const int samples = Days * 24 * 60 / StepMinutes;
-    for (int k = 0; k < samples; ++k)
-      f.heights.push_back({begin + k * StepMinutes * 60, 1.0 + 1.3 * std::sin(k * 0.0843) - 0.4 * std::sin(k * 0.0071)});
+    std::vector<double> heights;
+    for (int k = 0; k < samples; ++k) heights.push_back(1.0 + 1.3 * std::sin(k * 0.0843) - 0.4 * std::sin(k * 0.0071));
+    f.heights = forecast::HeightSamples(begin, StepMinutes * 60, std::move(heights));
     return f;
   }
   for (forecast::UtcSeconds t = begin + 3000; t < begin + Days * 86400LL; t += HalfLunarDay / 2)

@@ -42,7 +42,10 @@ std::string heading(const Forecast& f) {
 class TableRows {
  public:
   explicit TableRows(const Forecast& f)
-      : f_(f), clock_(f), local_(f.request.clock == Clock::Local), tail_(std::string(" ") + unitSymbol(f.request.units) + "\n") {}
+      : f_(f),
+        clock_(f),
+        local_(f.request.clock == Clock::Local),
+        tail_(std::string(" ") + unitSymbol(f.request.units) + "\n") {}
 
   const ClockTime& timeAt(UtcSeconds time) { return clock_.at(time); }
 

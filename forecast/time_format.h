@@ -1,7 +1,6 @@
 #pragma once
 // The pieces every format writes the same way: times on the request's clock, heights in its
 // units, the names of method, clock and units, and the notice every output carries.
-#include <cstring>
 #include <string>
 
 #include "forecast/clock.h"
@@ -102,8 +101,36 @@ class TableClock {
 // rows straight into their output, so no field makes a string of its own.
 inline constexpr std::size_t MaxIsoDateChars = 17;  // a sign and ten digits of year, "-MM-DD"
 char* writeIsoDate(char* out, const CivilDate& date);
+inline char* writeTwoDigits(char* out, int value) {  // 0 .. 99
+  return text::writeTwoDigits(out, static_cast<unsigned>(value));
+}
+inline char* writeHourMinute(char* out, const ClockTime& time) {
+  out = writeTwoDigits(out, time.hour);
+  *out++ = ':';
+  return writeTwoDigits(out, time.minute);
+}
 char* writeOffset(char* out, int minutesEast);
 char* writeIsoDateTime(char* out, const ClockTime& time);
+
+// The shown height in hundredths of the request's unit.
+inline long long shownHundredths(double metres, const Request& request) {
+  constexpr double HundredthsPerUnit = 100;
+  double value = metres;
+  if (request.units == Units::Feet)
+    value = request.method == Method::Faithful ? metres * shell::GraphFeetPerMetre : metres / MetresPerFoot;
+  return text::roundHalfAway(value * HundredthsPerUnit);
+}
+// The height: at most MaxHeightChars.
+inline constexpr std::size_t MaxHeightChars = text::MaxHundredthsChars;
+inline char* writeHeight(char* out, double metres, const Request& request) {
+  return text::writeHundredths(out, shownHundredths(metres, request));
+}
+// The height right-aligned in Width places (more when it needs more).
+template <std::size_t Width>
+char* writeHeightPadded(char* out, double metres, const Request& request) {
+  return text::writeHundredthsPadded<Width>(out, shownHundredths(metres, request));
+}
+
 // The offset of each row's time ("-08:00", between `before` and `after`), put together when
 // it changes rather than on every row.
 class RowOffset {
@@ -125,40 +152,11 @@ class RowOffset {
   RowText text_;
 };
 
-// The shown height in hundredths of the request's unit.
-inline long long shownHundredths(double metres, const Request& request) {
-  constexpr double HundredthsPerUnit = 100;
-  double value = metres;
-  if (request.units == Units::Feet)
-    value = request.method == Method::Faithful ? metres * shell::GraphFeetPerMetre : metres / MetresPerFoot;
-  return text::roundHalfAway(value * HundredthsPerUnit);
-}
-// The height: at most MaxHeightChars.
-inline constexpr std::size_t MaxHeightChars = text::MaxHundredthsChars;
-inline char* writeHeight(char* out, double metres, const Request& request) {
-  return text::writeHundredths(out, shownHundredths(metres, request));
-}
-// The height right-aligned in Width places (more when it needs more).
-template <std::size_t Width>
-char* writeHeightPadded(char* out, double metres, const Request& request) {
-  return text::writeHundredthsPadded<Width>(out, shownHundredths(metres, request));
-}
-
 // The same texts appended to a string.
 void appendIsoDate(std::string& out, const CivilDate& date);
 void appendHourMinute(std::string& out, const ClockTime& time);
 void appendOffset(std::string& out, int minutesEast);
 void appendIsoDateTime(std::string& out, const ClockTime& time);
 void appendHeight(std::string& out, double metres, const Request& request);
-
-inline char* writeTwoDigits(char* out, int value) {  // 0 .. 99
-  return text::writeTwoDigits(out, static_cast<unsigned>(value));
-}
-
-inline char* writeHourMinute(char* out, const ClockTime& time) {
-  out = writeTwoDigits(out, time.hour);
-  *out++ = ':';
-  return writeTwoDigits(out, time.minute);
-}
 
 }  // namespace forecast
