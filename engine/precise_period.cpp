@@ -108,11 +108,18 @@ class Segments {
     built_ = true;
   }
 
+  // Whether constituent k enters either curve (activeConstituents passes over the others), so
+  // that its corrections are worth working out.
+  bool inCurves(long k) const {
+    return harmonics_.heightAmplitude[k] > AmplitudeThreshold || harmonics_.eventAmplitude[k] > AmplitudeThreshold;
+  }
+
   void setNodalCorrections(const ArgumentTable& a, ConstituentTerms& terms) const {
     const double n = a[Arg::LunarNode], p = a[Arg::LunarPerigee];
     const BasicNodalCorrections basic =
         options_.fullNodalFormulas ? fullBasicNodalCorrections(n, p) : computeBasicNodalCorrections(n, p);
     for (long k = 1; k <= ConstituentCount; ++k) {
+      if (!inCurves(k)) continue;
       const std::string& code = constituents_.doodsonCode[k];
       NodalCorrection c = nodalCorrectionFromCode(constituents_.nodalCode[k], basic);
       if (auto special = options_.fullNodalFormulas ? fullSpecialNodalCorrection(code, n, p)

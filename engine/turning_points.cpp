@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -174,8 +175,8 @@ class Search {
   // The cubic's error over an interval of that many minutes.
   double hermiteError(double step) const { return std::pow(step, 4) / 384 * fifthDerivativeBound_; }
 
+  // Searches an interval that surelyNoRoot could not pass over.
   void interval(const End& e0, const End& e1, double error) {
-    if (surelyNoRoot(e0, e1, error)) return;
     const double step = e1.minute - e0.minute;
     const CubicRoots roots = cubicRoots(Cubic(e0, e1), error);
     if (roots.doubt && step > FinestStep) {
@@ -183,8 +184,8 @@ class Search {
       const CurvePoint p = curvePoint(curve_, minute);
       const End middle{minute, p.slope, p.curvature};
       constexpr double HalfStepError = 1.0 / 16;  // the error goes as the step^4
-      interval(e0, middle, error * HalfStepError);
-      interval(middle, e1, error * HalfStepError);
+      for (const auto& [a, b] : {std::pair{e0, middle}, std::pair{middle, e1}})
+        if (!surelyNoRoot(a, b, error * HalfStepError)) interval(a, b, error * HalfStepError);
       return;
     }
     for (int r = 0; r < roots.count; ++r) {
@@ -227,7 +228,8 @@ void findTurningPoints(const TideCurve& curve, double from, double to, std::vect
     curveDerivatives(curve, first, GridStep, n + 1, slope.data(), curvature.data());
     for (std::size_t i = 0; i < n; ++i) {
       const double t0 = first + GridStep * static_cast<double>(i);
-      search.interval({t0, slope[i], curvature[i]}, {t0 + GridStep, slope[i + 1], curvature[i + 1]}, error);
+      const End e0{t0, slope[i], curvature[i]}, e1{t0 + GridStep, slope[i + 1], curvature[i + 1]};
+      if (!surelyNoRoot(e0, e1, error)) search.interval(e0, e1, error);
     }
   }
 }
