@@ -221,7 +221,8 @@ void findTurningPoints(const TideCurve& curve, double from, double to, std::vect
   Search search(curve, from, to, out);
   const double error = search.hermiteError(GridStep);
   const auto intervals = static_cast<std::size_t>(std::ceil((to - from) / GridStep));
-  std::vector<double> slope(IntervalsAtOnce + 1), curvature(IntervalsAtOnce + 1);
+  const std::size_t atOnce = std::min(IntervalsAtOnce, intervals);  // a short search takes little memory
+  std::vector<double> slope(atOnce + 1), curvature(atOnce + 1);
   for (std::size_t i0 = 0; i0 < intervals; i0 += IntervalsAtOnce) {
     const std::size_t n = std::min(IntervalsAtOnce, intervals - i0);
     const double first = from + GridStep * static_cast<double>(i0);
