@@ -197,6 +197,11 @@ TEST_F(Seeding, TheManifestTellsWhetherTheDriveIsBehindTheBundledData) {
   fs::last_write_time(tmp.path / "c/BUNDLED.VER", fs::last_write_time(manifest));
   EXPECT_FALSE(needed());
 
+  // The manifest's time stands for every bundled file's: one changed by hand, not by a build,
+  // is not looked at.
+  fs::last_write_time(tmp.path / "res/TIDEDATA/PD.DAT", fs::last_write_time(manifest) + std::chrono::hours(1));
+  EXPECT_FALSE(needed());
+
   std::istringstream lines(TempFolder::read(manifest));
   std::string line;
   std::vector<std::string> listed;
