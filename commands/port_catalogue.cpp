@@ -1,6 +1,5 @@
 #include "commands/port_catalogue.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,14 +8,12 @@
 #include <cerrno>
 #include <cmath>
 #include <optional>
-#include <map>
-#include <set>
 #include <system_error>
 
 #include "commands/command_error.h"
+#include "commands/data_folders.h"
 #include "engine/has_tide.h"
 #include "engine/hundreds_code.h"
-#include "platform/name_case.h"
 #include "portdata/constituent_file.h"
 #include "portdata/country_file.h"
 #include "portdata/data_paths.h"
@@ -32,79 +29,11 @@ namespace err = platform::err;
 
 namespace {
 
-// How deep below the drive's folder data directories are looked for, and how many folders at
-// most: a drive mapped onto a huge tree must not make every command crawl it.
-constexpr int SearchDepth = 2;
-constexpr int MaxFoldersSearched = 10000;
-
 // PD.DAT pads its numbers ("0376 ").
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// What a folder holds: its files (regular ones, also through a link) by upper-case name, and
-// its folders (not through a link, so that no search goes round in a loop).  Listed once, since
-// a drive may hold many directories and every command looks through them.
-struct Listing {
-  std::map<std::string, std::string> files;  // host paths: made by the hundred, kept as plain text
-  std::vector<fs::path> folders;
-};
-
-// folder / name, as text.
-std::string pathIn(const fs::path& folder, std::string_view name) {
-  std::string path = folder.native();
-  if (!path.ends_with('/')) path += '/';
-  return path += name;
-}
-
-Listing listingOf(const fs::path& folder) {
-  Listing listing;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return listing;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    bool file = entry->d_type == DT_REG, directory = entry->d_type == DT_DIR;
-    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-      // A link, or a file system that does not say: the entry itself, and what it names.
-      struct stat info {};
-      const bool link = entry->d_type == DT_LNK ||
-                        (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode));
-      const bool named = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0;
-      file = named && S_ISREG(info.st_mode);
-      directory = named && !link && S_ISDIR(info.st_mode);
-    }
-    if (file) listing.files.emplace(platform::upperAscii(std::string(name)), pathIn(folder, name));
-    else if (directory) listing.folders.push_back(folder / name);
-  }
-  ::closedir(dir);
-  return listing;
-}
-
-bool isDataDirectory(const Listing& listing) {
-  return listing.files.count("PD.DAT") && listing.files.count("HC.DAT") && listing.files.count("XD.DAT");
-}
-
-// The files of a data directory with a port index are usually named in capitals: looked for by
-// those names first, a folder is listed only when one is missing (named otherwise, or not
-// there).  Listing a folder costs more than a few looks, and a drive holds many directories.
-std::optional<Listing> dataDirectoryInCapitals(const fs::path& folder) {
-  Listing listing;
-  for (const char* name : {"PD.DAT", "HC.DAT", "XD.DAT", "PORTS.TXT"}) {
-    std::string file = pathIn(folder, name);
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    listing.files.emplace(name, std::move(file));
-  }
-  return listing;
-}
-
-// The data directory's listing, or only its data files when they are named in capitals.
-Listing dataListingOf(const fs::path& folder) {
-  if (std::optional<Listing> capitals = dataDirectoryInCapitals(folder)) return std::move(*capitals);
-  return listingOf(folder);
 }
 
 std::string dosErrorText(const platform::DosError& e) {
@@ -254,11 +183,6 @@ void appendPortsOf(const platform::DosFileSystem& files, const Listing& listing,
                 ports.end());
 }
 
-struct DataDirectory {
-  std::string name;  // as its ports name it: "C:\TIDEDATA", or a host folder
-  Listing listing;
-};
-
 // The ports of the directories, in their order.  For every port, the indexes are all read
 // first so that the catalogue is made at once in room for them all (thousands of ports moved
 // from one room to a larger one would cost more than reading them); for one number they are
@@ -286,38 +210,6 @@ std::vector<forecast::PortInfo> portsOfDirectories(const platform::DosFileSystem
   return ports;
 }
 
-struct FoundDirectory {
-  fs::path relative;  // to the folder searched
-  Listing listing;
-};
-
-// Data directories under `root`, sorted by name; a data directory is not searched further.
-std::vector<FoundDirectory> dataDirectoriesUnder(const fs::path& root) {
-  std::vector<FoundDirectory> found;
-  std::vector<std::pair<fs::path, int>> pending{{fs::path(), 0}};
-  int searched = 0;
-  while (!pending.empty() && searched < MaxFoldersSearched) {
-    const auto [relative, depth] = pending.back();
-    pending.pop_back();
-    ++searched;
-    Listing listing = relative.empty() ? listingOf(root) : dataListingOf(root / relative);
-    if (!relative.empty() && isDataDirectory(listing)) {
-      found.push_back({relative, std::move(listing)});
-      continue;
-    }
-    if (depth < SearchDepth)
-      for (const fs::path& folder : listing.folders) pending.emplace_back(relative / folder.filename(), depth + 1);
-  }
-  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.relative < b.relative; });
-  return found;
-}
-
-std::string dosDirectory(const fs::path& relative) {
-  std::string text = "C:";
-  for (const auto& part : relative) text += "\\" + part.string();
-  return text;
-}
-
 }  // namespace
 
 bool PortFilter::keeps(const std::string& portNumber) const {
@@ -330,19 +222,7 @@ PortFilter PortFilter::numbered(const std::string& digits) { return {withoutLead
 
 std::vector<forecast::PortInfo> driveCatalogue(const platform::DosFileSystem& files, const DataPlaces& places,
                                                const PortFilter& filter) {
-  std::vector<DataDirectory> directories;
-  std::set<std::string> names;
-  for (FoundDirectory& d : dataDirectoriesUnder(places.driveC)) {
-    names.insert(platform::upperAscii(d.relative.string()));
-    directories.push_back({dosDirectory(d.relative), std::move(d.listing)});
-  }
-  if (!places.bundled.empty()) {
-    for (const fs::path& folder : listingOf(places.bundled).folders) {
-      if (names.count(platform::upperAscii(folder.filename().string()))) continue;
-      Listing listing = dataListingOf(folder);
-      if (isDataDirectory(listing)) directories.push_back({fs::absolute(folder).string(), std::move(listing)});
-    }
-  }
+  const std::vector<DataDirectory> directories = dataDirectoriesOf(places);
   std::vector<forecast::PortInfo> ports = portsOfDirectories(files, directories, filter);
   // A catalogue of one number may rightly be empty.
   if (ports.empty() && (filter.number.empty() || directories.empty()))

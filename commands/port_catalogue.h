@@ -6,18 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "commands/data_folders.h"
 #include "engine/tide_data.h"
 #include "forecast/forecast.h"
 #include "platform/dos_file_system.h"
 
 namespace commands {
-
-// Where the data directories are: the C: drive's folder (the per-user one), searched for data
-// directories, and the bundled ones, which count when the drive has none of that name.
-struct DataPlaces {
-  std::filesystem::path driveC;
-  std::filesystem::path bundled;
-};
 
 // Which ports a catalogue holds: every one, or those of one number (leading zeros aside), for
 // which each index is only searched for that number's records, not read whole.
