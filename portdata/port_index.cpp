@@ -1,6 +1,7 @@
 #include "portdata/port_index.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -68,6 +69,13 @@ bool validText(std::string_view text) {
   }
   return true;
 }
+
+// The bytes that may end a run of plain characters of a CSV field.
+constexpr std::array<bool, 256> EndsPlainRun = [] {
+  std::array<bool, 256> ends{};
+  for (const unsigned char c : {',', '"', '\n', '\r'}) ends[c] = true;
+  return ends;
+}();
 
 // ", record 7"
 std::string recordPlace(std::size_t number) { return ", record " + std::to_string(number); }
@@ -165,11 +173,14 @@ void forEachCsvRecord(std::string_view text,
       ++line;
       i += c == '\r' ? 2 : 1;
     } else {
-      // A run of plain characters at once.
+      // A run of plain characters at once; a CR not followed by LF is one of them.
       std::size_t end = i;
-      while (end < text.size() && text[end] != ',' && text[end] != '"' && text[end] != '\n' &&
-             !(text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n'))
-        ++end;
+      for (;;) {
+        while (end < text.size() && !EndsPlainRun[static_cast<unsigned char>(text[end])]) ++end;
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] != '\n') ++end;
+        else if (end + 1 == text.size() && text[end] == '\r') ++end;
+        else break;
+      }
       if (end < text.size() && text[end] == '"') fail("a quote inside a field");
       fields[count - 1].append(text.data() + i, end - i);
       pending = true;
