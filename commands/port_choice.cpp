@@ -45,6 +45,18 @@ bool givenByInitials(const std::string& query, const std::string& folded) {
   return query.rfind(initials, 0) == 0;
 }
 
+// Whether a name can match a query whose first word is `word` (folded): the words of a name
+// in ASCII are its runs of letters and digits in small letters, so the word must appear in it.
+// A name with other characters is not judged here.  Folding thousands of names costs more.
+bool mayMatch(std::string_view name, std::string_view word, std::string& lower) {
+  lower.clear();
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+    lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return lower.find(word) != std::string::npos;
+}
+
 }  // namespace
 
 std::string portLabel(const forecast::PortInfo& p) {
@@ -61,8 +73,11 @@ std::vector<const forecast::PortInfo*> portsMatching(const std::vector<forecast:
     return best;
   }
   const std::vector<std::string> query = wordsOf(foldedText(text));
+  if (query.empty()) return best;  // no name matches nothing
   NameMatch level = NameMatch::Prefix;
+  std::string lower;
   for (const auto& p : ports) {
+    if (!mayMatch(p.name, query.front(), lower)) continue;
     const NameMatch m = matchName(query, wordsOf(foldedText(p.name)));
     if (m < level) continue;
     if (m > level) {

@@ -49,6 +49,27 @@ TEST(PortChoice, ByNumberOrName) {
   for (const auto& c : cases) EXPECT_EQ(commands::choosePort(all, c.text).number, c.number) << c.text;
 }
 
+// Names are matched by their folded words, whatever stands between them, in any case; a name
+// that the query's first word cannot be part of is passed over before it is folded.
+TEST(PortChoice, NamesMatchByFoldedWords) {
+  auto port = [](const char* number, const char* name) {
+    forecast::PortInfo p;
+    p.number = number;
+    p.name = name;
+    return p;
+  };
+  const std::vector<forecast::PortInfo> all = {port("0400", "St. John's (Newfoundland)"), port("0401", "ÆRØSKØBING"),
+                                               port("0402", "Andover Creek"), port("0403", "Pier 21, Halifax")};
+  const struct {
+    const char* text;
+    const char* number;
+  } cases[] = {{"st john", "0400"}, {"ST. JOHN'S", "0400"}, {"newf", "0400"}, {"aeroskobing", "0401"},
+               {"ærø", "0401"},     {"andover", "0402"},    {"pier 2", "0403"}, {"halifax", "0403"}};
+  for (const auto& c : cases) EXPECT_EQ(commands::choosePort(all, c.text).number, c.number) << c.text;
+  EXPECT_TRUE(commands::portsMatching(all, "dover").empty());  // inside a word, not its beginning
+  EXPECT_TRUE(commands::portsMatching(all, "johns").empty());
+}
+
 TEST(PortChoice, AmbiguousNamesListTheCandidates) {
   const std::string message = errorOf(ports(), "san");
   EXPECT_NE(message.find("\"san\" matches 3 ports"), std::string::npos) << message;
