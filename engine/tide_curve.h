@@ -1,6 +1,7 @@
 #pragma once
 // A tide curve as a sum of cosines in radians, for the curve method: the height, its slope and
-// its curvature at any minute, and the slope and curvature on a regular grid of minutes.
+// its curvature at any minute, its expansion around a minute, and the slope and curvature on a
+// regular grid of minutes.
 #include <array>
 #include <vector>
 

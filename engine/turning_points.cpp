@@ -10,10 +10,10 @@ namespace engine {
 namespace {
 
 // The slope is followed on a grid of GridStep minutes, each interval searched through the cubic
-// that matches slope and curvature at both ends.  The cubic stands within step^4 / 384 times the
-// slope's largest fourth derivative of the slope (the error of Hermite interpolation), and the
-// sum of |amplitude| x speed^5 bounds that derivative: an interval is passed over only when the
-// cubic stays further than that from zero.  Where it comes that close without crossing, or turns
+// that matches slope and curvature at both ends.  The cubic lies within step^4 / 384 times the
+// largest fourth derivative of the slope from the slope (the error of Hermite interpolation), and
+// the sum of |amplitude| x speed^5 bounds that derivative: an interval is passed over only when
+// the cubic stays further than that from zero.  Where it comes that close without crossing, or turns
 // that close to zero (a pair of turning points may hide there, or be misplaced), the interval is
 // halved with the curve evaluated at its middle, down to FinestStep, where the error is a
 // millionth of the grid's.  So a pair is found wherever the grid falls, however shallow, down to
@@ -22,8 +22,9 @@ namespace {
 constexpr double GridStep = 40;             // minutes
 constexpr double FinestStep = GridStep / 32;
 constexpr std::size_t IntervalsAtOnce = 4096;
-// On the cubic, to a 512th of the grid step (five seconds): Newton's method on the curve does
-// the rest, and the curve's expansion at the cubic's root holds far beyond that.
+// On the cubic, to a 512th of the grid step (five seconds), though the cubic itself may stand a
+// few minutes from the curve's root at a shallow turning point: Newton's method on the curve does
+// the rest, and the curve's expansion at the cubic's root holds that far.
 constexpr int BisectionSteps = 9;
 // Newton's method runs on the curve's expansion at the cubic's root, no cosine per step.  The
 // root it gives is off by at most the expansion's slope error over the curvature; where that
@@ -32,8 +33,8 @@ constexpr int BisectionSteps = 9;
 constexpr int Expansions = 4;
 constexpr int NewtonSteps = 8;
 // Each step leaves an error of about K x step^2, K = the curve's third derivative over twice its
-// second, mostly a few thousandths a minute: after a step this short, under a microsecond
-// (at most 7e-9 minutes from the fully converged root over a decade of ports of every kind).
+// second, mostly a few thousandths a minute: after a step this short, about a microsecond
+// (at most 1.5e-8 minutes from the fully converged root over a decade of ports of every kind).
 constexpr double Converged = 1e-4;          // minutes
 constexpr double RootTolerance = 1e-6;      // minutes
 constexpr double SamePoint = 1.0 / 60;      // minutes: two refined roots this close are one
