@@ -16,16 +16,6 @@ using Seconds = std::chrono::seconds;
 constexpr UtcSeconds SecondsPerDay = 86400;
 constexpr std::int64_t SecondsPerMinute = 60;
 
-// The civil zone last asked for on this thread, and the offset it last gave.  A forecast shows
-// all its times on one port's clock: the zone is found once, and its offset looked up again only
-// when a time leaves the span over which the last one holds.
-struct CivilMemo {
-  std::string name;
-  const void* zone = nullptr;
-  KorvanelZoneOffset offset{0, 0, 0};  // an empty span: nothing looked up yet
-};
-thread_local CivilMemo memo;
-
 [[noreturn]] void notInDatabase(const PortInfo& port) {
   throw std::runtime_error("port " + port.number + ": time zone \"" + port.timezone +
                            "\" is not in the system time zone database");
@@ -34,20 +24,16 @@ thread_local CivilMemo memo;
 const void* civilZone(const PortInfo& port) {
   if (port.timezone.empty())
     throw std::runtime_error("port " + port.number + " has no time zone name in its data set: local time is not known");
-  if (memo.zone && memo.name == port.timezone) return memo.zone;
   const void* zone = zones::civilZones().find(port.timezone.c_str());
   if (!zone) notInDatabase(port);
-  memo = {port.timezone, zone, {0, 0, 0}};
   return zone;
 }
 
 int civilOffsetMinutes(UtcSeconds t, const PortInfo& port) {
-  const void* zone = civilZone(port);
-  if (t < memo.offset.begin || t >= memo.offset.end) {
-    if (zones::civilZones().offsetAt(zone, t, &memo.offset) != 0) notInDatabase(port);
-  }
+  KorvanelZoneOffset offset{0, 0, 0};
+  if (zones::civilZones().offsetAt(civilZone(port), t, &offset) != 0) notInDatabase(port);
   // Whole minutes toward zero, as a duration cast gives them.
-  return static_cast<int>(memo.offset.offsetSeconds / SecondsPerMinute);
+  return static_cast<int>(offset.offsetSeconds / SecondsPerMinute);
 }
 
 int offsetMinutesAt(UtcSeconds t, const PortInfo& port, Clock clock) {
