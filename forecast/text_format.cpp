@@ -94,14 +94,24 @@ std::string_view trimmed(std::string_view text) {
 }
 
 // "                 sunrise 06:25  sunset 18:03  moon 17.6 days  3 DAYS AFTER SPRINGS": the
-// sun's times on their own table clock, as they follow one another through the period.
+// sun's times on their own table clock, as they follow one another through the period.  On a
+// clock far from the port's (UTC for a port in the Pacific) a time can fall on the next or the
+// previous date: it says so ("sunset 02:03 (+1 day)"), so that no sunset reads as before sunrise.
 void writeAlmanacLine(OutputBuffer& out, const DayInfo& day, TableClock& sunClock) {
-  constexpr std::size_t FixedBytes = AlmanacIndent + 64;
+  constexpr std::size_t DayShiftBytes = 16;  // " (+1 day)", " (-1 day)", with room
+  constexpr std::size_t FixedBytes = AlmanacIndent + 64 + 2 * DayShiftBytes;
   char moonText[32];
   std::snprintf(moonText, sizeof moonText, "%.1f", day.moonAgeDays);
   const std::string_view moon(moonText), springs = trimmed(day.springs);
   auto time = [&](char* at, const std::optional<UtcSeconds>& t) {
-    return t ? writeHourMinute(at, sunClock.at(*t)) : put(at, "--:--");
+    if (!t) return put(at, "--:--");
+    const ClockTime& shown = sunClock.at(*t);
+    at = writeHourMinute(at, shown);
+    const long shift = daysBetween(day.date, shown.date);
+    if (shift == 0) return at;
+    char text[DayShiftBytes];
+    const int length = std::snprintf(text, sizeof text, " (%+ld day%s)", shift, shift == 1 || shift == -1 ? "" : "s");
+    return put(at, std::string_view(text, static_cast<std::size_t>(std::clamp(length, 0, int{DayShiftBytes} - 1))));
   };
   char* at = std::fill_n(out.room(FixedBytes + moon.size() + springs.size()), AlmanacIndent, ' ');
   at = time(put(at, "sunrise "), day.sunrise);

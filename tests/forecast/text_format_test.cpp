@@ -41,6 +41,21 @@ TEST(TextFormat, EventsInAlignedColumnsWithEachDaysAlmanac) {
   EXPECT_EQ(lines[16].substr(0, 15), "2026-03-09  Mon");
 }
 
+TEST(TextFormat, ASunTimeOnAnotherDateOfTheClockSaysSo) {
+  // San Francisco on UTC: the sun sets after midnight UTC, on the next date.
+  auto f = forecast_test::tides();
+  f.request.clock = forecast::Clock::Utc;
+  const auto lines = linesOf(forecast::textFormat(f));
+  int almanacLines = 0;
+  for (const std::string& line : lines) {
+    if (line.find("sunrise") == std::string::npos) continue;
+    ++almanacLines;
+    EXPECT_EQ(line.rfind("                 sunrise 14:2", 0), 0u) << line;
+    EXPECT_NE(line.find(" (+1 day)  moon "), std::string::npos) << line;
+  }
+  EXPECT_EQ(almanacLines, 3);
+}
+
 TEST(TextFormat, TheCivilClockShowsEachRowsOffset) {
   auto f = forecast_test::tides();
   f.request.clock = forecast::Clock::Local;
