@@ -15,6 +15,16 @@ namespace plot {
 
 namespace {
 
+// The instant the chosen clock shows `hour`:00 on the day that starts at `midnight`.  On a day
+// the clock changes, the hours after the change are as many more or fewer as the change, so
+// that the axis still reads 06:00, 12:00, 18:00 and not 07:00, 13:00, 19:00.
+forecast::UtcSeconds hourOfDay(forecast::UtcSeconds midnight, int hour, const forecast::Forecast& f) {
+  const int offsetAtMidnight = forecast::clockTime(midnight, f.port, f.request.clock).offsetMinutes;
+  const forecast::UtcSeconds sameLength = midnight + hour * 3600;
+  const int offsetThen = forecast::clockTime(sameLength, f.port, f.request.clock).offsetMinutes;
+  return sameLength - static_cast<forecast::UtcSeconds>(offsetThen - offsetAtMidnight) * 60;
+}
+
 constexpr double LineSpacing = 1.3;  // of the type size
 constexpr double TitleScale = 1.25;
 
@@ -189,7 +199,7 @@ void drawTimeAxis(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast&
     if (hourStep != 0) {
       setFont(cr, frame.smallFont, false);
       for (int h = hourStep; h < 24; h += hourStep) {
-        const forecast::UtcSeconds t = midnight + h * 3600;
+        const forecast::UtcSeconds t = hourOfDay(midnight, h, f);
         const double xt = frame.xOf(t);
         cairo_set_line_width(cr, 0.8);
         cairo_move_to(cr, xt, frame.bottom);

@@ -92,6 +92,17 @@ TEST(PlotFile, LegendSaysWhenThereAreNoSunTimes) {
   EXPECT_NE(legend().find("night twilight daylight"), std::string::npos);
 }
 
+TEST(PlotFile, HoursOnTheAxisStayOnTheHourAcrossAClockChange) {
+  if (!testing_support::havePoppler()) GTEST_SKIP() << "poppler-utils (pdftotext) are not installed";
+  // Paris changes from UTC+1 to UTC+2 at 02:00 on Sunday 29 March 2026.
+  forecast::Forecast f = makeTestForecast({2026, 3, 28}, 3);
+  f.request.clock = forecast::Clock::Local;
+  const std::string text =
+      testing_support::squeezed(testing_support::PdfFile(plot::renderTidePlot(f, plot::PlotFormat::Pdf, {})).text());
+  for (const char* day : {"06:00 12:00 18:00 Sat 28 Mar", "06:00 12:00 18:00 Sun 29 Mar", "06:00 12:00 18:00 Mon 30 Mar"})
+    EXPECT_NE(text.find(day), std::string::npos) << day << " in " << text;
+}
+
 TEST(PlotFile, NeedsHeights) {
   forecast::Forecast f = makeTestForecast({2026, 4, 15}, 1);
   f.heights.clear();
