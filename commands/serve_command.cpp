@@ -28,7 +28,7 @@ CLI::App* addServeCommand(CLI::App& app, ServeOptions& o) {
 
 int runServeCommand(const ServeOptions& o, Environment& env) {
   const server::ListenAddress address = server::parseListenAddress(o.listen);
-  const server::PortStore store(openDataSource(o.data, env));
+  const server::PortStore store(openDataSource(o.data, env), o.data.directory.has_value());
   const server::Site site(store, [] { return static_cast<forecast::UtcSeconds>(std::time(nullptr)); });
   server::ServeSettings settings;
   settings.host = address.host;

@@ -13,7 +13,10 @@ namespace server {
 
 class PortStore {
  public:
-  explicit PortStore(commands::DataSource data) : data_(std::move(data)) {}
+  // `hostFolder`: the catalogue is of one folder of this machine (`--data DIR`).  Its ports then
+  // name their directory by the folder's own name, in pages, documents and messages alike: where
+  // the server keeps its files is its operator's business, not its visitors'.
+  PortStore(commands::DataSource data, bool hostFolder);
 
   const std::vector<forecast::PortInfo>& ports() const { return data_.ports; }
   // The port with this number (leading zeros optional); nullptr when there is none.
@@ -23,6 +26,8 @@ class PortStore {
 
  private:
   commands::DataSource data_;
+  std::string hostFolder_;  // the folder the ports' files are read from; empty for drive C:
+  std::string shownFolder_;  // its name, as the ports show it
   mutable std::mutex mutex_;  // the file layer is not shared between threads, nor the cache
   mutable std::map<const forecast::PortInfo*, std::shared_ptr<const commands::PortConstants>> cache_;
 };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "server_process.h"
@@ -19,7 +21,14 @@ struct Same {
 TEST(ServerApi, AnswersByteForByteAsTheCommandLine) {
   ServerProcess server;
   const testing_support::TempFolder folder;
-  const std::string data = " --data '" + server_test::bundledData().string() + "'";
+  const std::string hostFolder = server_test::bundledData().string();
+  const std::string data = " --data '" + hostFolder + "'";
+  const auto withFolderName = [&](std::string text) {
+    const std::string name = server_test::bundledData().filename().string();
+    for (auto at = text.find(hostFolder); at != std::string::npos; at = text.find(hostFolder, at + name.size()))
+      text.replace(at, hostFolder.size(), name);
+    return text;
+  };
   const std::vector<Same> cases{
       {"/api/tides?port=0376&from=2026-03-07&days=3", "tides --port 0376 --from 2026-03-07 --days 3 --format json"},
       {"/api/tides?port=san%20fran&from=2026-03-07&days=3&method=faithful&units=ft&tz=utc",
@@ -45,7 +54,31 @@ TEST(ServerApi, AnswersByteForByteAsTheCommandLine) {
     ASSERT_EQ(res->status, 200) << res->body;
     const server_test::Finished cli = server_test::runToEnd(c.arguments + data, folder);
     ASSERT_EQ(cli.status, 0) << cli.err;
-    EXPECT_EQ(res->body, cli.out);
+    // The server names the data folder by its name alone, where the command line gives its path.
+    EXPECT_EQ(res->body.find(hostFolder), std::string::npos);
+    EXPECT_EQ(res->body, withFolderName(cli.out));
+  }
+}
+
+TEST(ServerApi, AnswersNameTheDataFolderButNeverItsPlaceOnTheServer) {
+  const testing_support::TempFolder data;
+  testing_support::writeUntidalData(data.path / "MYDATA");
+  const std::string hostFolder = (data.path / "MYDATA").string();
+  std::ofstream(data.path / "MYDATA" / "XD.DAT", std::ios::trunc) << "not a table\r\n";
+  ServerProcess server({}, data.path / "MYDATA");
+  httplib::Client client("127.0.0.1", server.port());
+  client.set_read_timeout(20);
+  const auto ports = client.Get("/api/ports?q=port");
+  ASSERT_TRUE(ports);
+  ASSERT_EQ(ports->status, 200) << ports->body;
+  EXPECT_NE(ports->body.find("\"directory\": \"MYDATA\""), std::string::npos) << ports->body;
+  for (const char* target : {"/api/tides?port=0001&from=2026-03-07", "/ports/0001"}) {
+    SCOPED_TRACE(target);
+    const auto res = client.Get(target);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 500) << res->body;
+    EXPECT_NE(res->body.find("MYDATA"), std::string::npos) << res->body;
+    EXPECT_EQ(res->body.find(hostFolder), std::string::npos) << res->body;
   }
 }
 
