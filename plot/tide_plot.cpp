@@ -96,7 +96,27 @@ void drawShading(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& 
   }
 }
 
-void drawLevelLine(cairo_t* cr, const PlotFrame& frame, double y, Colour colour, double dash, const std::string& label) {
+// A rectangle of the page that a text or a mark covers.
+struct Box {
+  double left, top, right, bottom;
+  bool meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+// The box of a text set by showTextAt at (x, baseline) in the current font.
+Box textBox(cairo_t* cr, double x, double baseline, const std::string& text, double alignX, double size) {
+  const double width = textWidth(cr, text);
+  const double left = x - alignX * width;
+  return {left, baseline - size * 0.8, left + width, baseline + size * 0.25};
+}
+
+// The name of a level line (the chart datum, the draught), set once the events' labels stand.
+struct LevelLabel {
+  double y;
+  Colour colour;
+  std::string text;
+};
+
+void drawLevelLine(cairo_t* cr, const PlotFrame& frame, double y, Colour colour, double dash) {
   setColour(cr, colour);
   cairo_set_line_width(cr, 1.4);
   const double dashes[] = {dash, dash * 0.6};
@@ -105,14 +125,43 @@ void drawLevelLine(cairo_t* cr, const PlotFrame& frame, double y, Colour colour,
   cairo_line_to(cr, frame.right, y);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// Above its line at the left end, where high and low waters rarely stand right at midnight;
+// where an event's label or mark does stand there (a low water on the datum of a port whose
+// datum is its lowest waters), at the right end, else at the first place along the line that
+// none covers, else at the left end after all.
+void drawLevelLabel(cairo_t* cr, const PlotFrame& frame, const LevelLabel& label, std::vector<Box>& taken) {
   setFont(cr, frame.smallFont, false);
-  // At the left end: high and low waters rarely stand right at midnight.
-  showTextAt(cr, frame.left + frame.font * 0.3, y - frame.smallFont * 0.35, label, 0);
+  const double baseline = label.y - frame.smallFont * 0.35;
+  const double inset = frame.font * 0.3;
+  const double width = textWidth(cr, label.text);
+  const auto freeAt = [&](double left) {
+    const Box box = textBox(cr, left, baseline, label.text, 0, frame.smallFont);
+    return std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return b.meets(box); });
+  };
+  const double first = frame.left + inset, last = frame.right - inset - width;
+  double left = first;
+  if (!freeAt(first)) {
+    if (freeAt(last)) {
+      left = last;
+    } else {
+      for (double x = first + width / 8; x < last; x += width / 8) {
+        if (freeAt(x)) {
+          left = x;
+          break;
+        }
+      }
+    }
+  }
+  setColour(cr, label.colour);
+  showTextAt(cr, left, baseline, label.text, 0);
+  taken.push_back(textBox(cr, left, baseline, label.text, 0, frame.smallFont));
 }
 
 // Hatches the plot below the draught line wherever the curve is under it.  The draught is in
 // the unit shown, so it is compared with the heights as plotted.
-void drawDraught(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f, double draught) {
+LevelLabel drawDraught(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f, double draught) {
   const double yd = frame.yOf(draught);
   const auto& hs = f.heights;
   const auto height = [&](std::size_t k) { return plotHeight(hs[k].height, f.request); };
@@ -146,9 +195,10 @@ void drawDraught(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& 
     cairo_stroke(cr);
   }
   cairo_restore(cr);
+  drawLevelLine(cr, frame, yd, colours::Draught, frame.font * 0.3);
   char label[48];
   std::snprintf(label, sizeof label, "draught %.2f %s", draught, forecast::unitSymbol(f.request.units));
-  drawLevelLine(cr, frame, yd, colours::Draught, frame.font * 0.3, label);
+  return {yd, colours::Draught, label};
 }
 
 void drawCurve(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f) {
@@ -163,8 +213,9 @@ void drawCurve(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f)
   cairo_stroke(cr);
 }
 
+// Each event's mark and label; the boxes they cover go to `taken`.
 std::vector<EventLabel> drawEvents(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f,
-                                   const LabelSetting& labels) {
+                                   const LabelSetting& labels, std::vector<Box>& taken) {
   std::vector<EventLabel> texts;
   const double r = labels.mark;
   for (const forecast::TideEvent& e : f.events) {
@@ -182,21 +233,29 @@ std::vector<EventLabel> drawEvents(cairo_t* cr, const PlotFrame& frame, const fo
     setColour(cr, colours::Ink);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+    taken.push_back({x - r, y - r, x + r, y + r});
 
     setFont(cr, labels.size, false);
     const double gap = r + labels.size * 0.3;
     if (labels.style == LabelStyle::Level) {
       // Time above height; above a high water, below a low water.
+      // Kept inside the plot: a label centred on a turn near either end would spill onto the
+      // height scale.
+      const double half = std::max(textWidth(cr, time), textWidth(cr, height)) / 2;
+      const double centre = std::clamp(x, frame.left + half, std::max(frame.left + half, frame.right - half));
       const double first = e.high ? y - gap - labels.size * 1.15 : y + gap + labels.size * 0.85;
-      showTextAt(cr, x, first, time, 0.5);
-      showTextAt(cr, x, first + labels.size * 1.1, height, 0.5);
+      showTextAt(cr, centre, first, time, 0.5);
+      showTextAt(cr, centre, first + labels.size * 1.1, height, 0.5);
+      taken.push_back({centre - half, first - labels.size * 0.8, centre + half, first + labels.size * 1.35});
     } else if (labels.style == LabelStyle::Upright) {
       const std::string text = time + " " + height;
       cairo_save(cr);
-      cairo_translate(cr, x + labels.size * 0.35, e.high ? y - gap : y + gap + textWidth(cr, text));
+      const double width = textWidth(cr, text), foot = e.high ? y - gap : y + gap + width;
+      cairo_translate(cr, x + labels.size * 0.35, foot);
       cairo_rotate(cr, -M_PI / 2);
       showTextAt(cr, 0, 0, text, 0);
       cairo_restore(cr);
+      taken.push_back({x + labels.size * (0.35 - 0.8), foot - width, x + labels.size * (0.35 + 0.25), foot});
     }
   }
   return texts;
@@ -232,10 +291,13 @@ PlotTexts drawTidePlot(cairo_t* cr, const forecast::Forecast& f, const PlotOptio
   drawShading(cr, frame, f);
   drawHeightGrid(cr, frame, f);
   drawTimeAxis(cr, frame, f);
-  drawLevelLine(cr, frame, frame.yOf(0), colours::Datum, frame.font * 0.5, datumText(f.port));
-  if (options.draught) drawDraught(cr, frame, f, *options.draught);
+  drawLevelLine(cr, frame, frame.yOf(0), colours::Datum, frame.font * 0.5);
+  std::vector<LevelLabel> levels{{frame.yOf(0), colours::Datum, datumText(f.port)}};
+  if (options.draught) levels.push_back(drawDraught(cr, frame, f, *options.draught));
   drawCurve(cr, frame, f);
-  PlotTexts texts{drawEvents(cr, frame, f, labels), std::nullopt};
+  std::vector<Box> taken;
+  PlotTexts texts{drawEvents(cr, frame, f, labels, taken), std::nullopt};
+  for (const LevelLabel& level : levels) drawLevelLabel(cr, frame, level, taken);
   if (options.now) texts.now = drawNowLine(cr, frame, f, *options.now);
 
   setColour(cr, colours::Ink);

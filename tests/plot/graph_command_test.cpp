@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "command_run.h"
+#include "poppler.h"
 #include "svg_texts.h"
 #include "tides_json.h"
 
@@ -99,6 +100,29 @@ TEST(GraphCommand, PlotLabelsAreTheTidesOfTheSameRequest) {
     ASSERT_GT(expected.size(), 10u);
     ASSERT_EQ(run.exec(std::string("graph ") + c.request + " --out plot.svg"), 0) << run.file("err.txt");
     EXPECT_EQ(testing_support::svgTexts(run.file("plot.svg"), "tide-events"), expected);
+  }
+}
+
+TEST(GraphCommand, NoTextOfAPlotCoversAnother) {
+  if (!testing_support::havePoppler()) GTEST_SKIP() << "poppler-utils (pdftotext) are not installed";
+  // Ports whose datum is their lowest waters: low waters just above the chart datum, whose name
+  // stands on its line, and turning points near midnight, whose labels reach the plot's edges.
+  for (const char* arguments : {"--port 0376 --from 2026-03-07 --days 3", "--port 0307 --from 2026-03-07 --days 3",
+                                "--port 0104 --from 2026-03-07 --days 3 --draught 1.5"}) {
+    SCOPED_TRACE(arguments);
+    CommandRun run;
+    ASSERT_EQ(run.exec(std::string("graph ") + arguments + " --out plot.pdf"), 0) << run.file("err.txt");
+    const auto words = testing_support::PdfFile(run.file("plot.pdf")).words();
+    ASSERT_GT(words.size(), 50u);
+    constexpr double Slack = 1;  // points: glyph boxes are generous
+    for (std::size_t i = 0; i < words.size(); ++i)
+      for (std::size_t j = i + 1; j < words.size(); ++j) {
+        const auto& a = words[i];
+        const auto& b = words[j];
+        const bool meet = a.left + Slack < b.right - Slack && b.left + Slack < a.right - Slack &&
+                          a.top + Slack < b.bottom - Slack && b.top + Slack < a.bottom - Slack;
+        EXPECT_FALSE(meet) << '"' << a.text << "\" and \"" << b.text << '"';
+      }
   }
 }
 

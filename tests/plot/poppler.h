@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -31,6 +33,20 @@ class PdfFile {
   std::string text(int page = 0) const {
     const std::string pages = page == 0 ? "" : " -f " + std::to_string(page) + " -l " + std::to_string(page);
     return commandOutput("pdftotext -raw" + pages + " '" + path_.string() + "' -");
+  }
+  // Every word of the page with the box it covers (pdftotext -bbox), in points.
+  struct Word {
+    std::string text;
+    double left, top, right, bottom;
+  };
+  std::vector<Word> words() const {
+    const std::string html = commandOutput("pdftotext -bbox '" + path_.string() + "' -");
+    static const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Word> out;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+      out.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    return out;
   }
   // A line of pdfinfo, such as "Pages:" or "Page size:", without its name.
   std::string info(const std::string& name) const {
