@@ -112,13 +112,15 @@ inline char* writeHourMinute(char* out, const ClockTime& time) {
 char* writeOffset(char* out, int minutesEast);
 char* writeIsoDateTime(char* out, const ClockTime& time);
 
+// The height in the request's unit, unrounded (a plot's curve).
+inline double heightInUnit(double metres, const Request& request) {
+  if (request.units != Units::Feet) return metres;
+  return request.method == Method::Faithful ? metres * shell::GraphFeetPerMetre : metres / MetresPerFoot;
+}
 // The shown height in hundredths of the request's unit.
 inline long long shownHundredths(double metres, const Request& request) {
   constexpr double HundredthsPerUnit = 100;
-  double value = metres;
-  if (request.units == Units::Feet)
-    value = request.method == Method::Faithful ? metres * shell::GraphFeetPerMetre : metres / MetresPerFoot;
-  return text::roundHalfAway(value * HundredthsPerUnit);
+  return text::roundHalfAway(heightInUnit(metres, request) * HundredthsPerUnit);
 }
 // The height: at most MaxHeightChars.
 inline constexpr std::size_t MaxHeightChars = text::MaxHundredthsChars;

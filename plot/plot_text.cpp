@@ -11,7 +11,7 @@ constexpr const char* MonthNames[] = {"January", "February", "March",     "April
 
 }  // namespace
 
-double plotHeight(double metres, const forecast::Request& request) { return forecast::shownHeight(metres, request); }
+double plotHeight(double metres, const forecast::Request& request) { return forecast::heightInUnit(metres, request); }
 
 std::string heightLabel(double metres, const forecast::Request& request) {
   return forecast::heightText(metres, request) + " " + forecast::unitSymbol(request.units);

@@ -10,7 +10,8 @@ namespace plot {
 
 inline constexpr forecast::UtcSeconds SecondsPerDay = 86400;
 
-// A height as plotted and labelled: in the request's unit, rounded as every format shows it.
+// A height as plotted: in the request's unit, unrounded, so that a port whose tide is a few
+// centimetres draws a smooth curve, not steps (labels are rounded as every format shows them).
 double plotHeight(double metres, const forecast::Request& request);
 // "4.52 m", "14.83 ft".
 std::string heightLabel(double metres, const forecast::Request& request);

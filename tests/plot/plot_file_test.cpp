@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+
 #include "forecast_fixture.h"
 #include "poppler.h"
 #include "svg_texts.h"
@@ -101,6 +104,22 @@ TEST(PlotFile, HoursOnTheAxisStayOnTheHourAcrossAClockChange) {
       testing_support::squeezed(testing_support::PdfFile(plot::renderTidePlot(f, plot::PlotFormat::Pdf, {})).text());
   for (const char* day : {"06:00 12:00 18:00 Sat 28 Mar", "06:00 12:00 18:00 Sun 29 Mar", "06:00 12:00 18:00 Mon 30 Mar"})
     EXPECT_NE(text.find(day), std::string::npos) << day << " in " << text;
+}
+
+TEST(PlotFile, ATideOfAFewCentimetresIsASmoothCurveNotSteps) {
+  // A day every 10 minutes of a 30 cm tide: rounded to the centimetre the curve would take at
+  // most 31 levels.
+  const forecast::Forecast f = makeTestForecast({2026, 4, 15}, 1, 0.2, 0.3);
+  const std::string svg = plot::renderTidePlot(f, plot::PlotFormat::Svg, {});
+  const std::regex path("d=\"([^\"]*)\"");
+  std::string curve;  // the longest path
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), path); it != std::sregex_iterator(); ++it)
+    if (static_cast<std::size_t>((*it)[1].length()) > curve.size()) curve = (*it)[1];
+  std::set<std::string> levels;
+  const std::regex point("[ML] [-0-9.]+ ([-0-9.]+)");
+  for (auto it = std::sregex_iterator(curve.begin(), curve.end(), point); it != std::sregex_iterator(); ++it)
+    levels.insert((*it)[1]);
+  EXPECT_GT(levels.size(), 60u);
 }
 
 TEST(PlotFile, NeedsHeights) {
