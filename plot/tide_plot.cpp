@@ -217,6 +217,9 @@ void drawCurve(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f)
 std::vector<EventLabel> drawEvents(cairo_t* cr, const PlotFrame& frame, const forecast::Forecast& f,
                                    const LabelSetting& labels, std::vector<Box>& taken) {
   std::vector<EventLabel> texts;
+  // The last few labels set level: a label can only reach as far as its neighbours.
+  constexpr std::size_t LabelsLookedBack = 3;
+  std::vector<Box> levelLabels;
   const double r = labels.mark;
   for (const forecast::TideEvent& e : f.events) {
     const double x = frame.xOf(e.time), y = frame.yOf(plotHeight(e.height, f.request));
@@ -238,15 +241,22 @@ std::vector<EventLabel> drawEvents(cairo_t* cr, const PlotFrame& frame, const fo
     setFont(cr, labels.size, false);
     const double gap = r + labels.size * 0.3;
     if (labels.style == LabelStyle::Level) {
-      // Time above height; above a high water, below a low water.
-      // Kept inside the plot: a label centred on a turn near either end would spill onto the
-      // height scale.
+      // Time above height; above a high water, below a low water.  Moved along where it would
+      // cover the label before it (two highs a few hours apart across a stand), and kept inside
+      // the plot: a label centred on a turn near either end would spill onto the height scale.
       const double half = std::max(textWidth(cr, time), textWidth(cr, height)) / 2;
-      const double centre = std::clamp(x, frame.left + half, std::max(frame.left + half, frame.right - half));
       const double first = e.high ? y - gap - labels.size * 1.15 : y + gap + labels.size * 0.85;
+      const double top = first - labels.size * 0.8, bottom = first + labels.size * 1.35;
+      double centre = x;
+      for (const Box& b : levelLabels)
+        if (b.meets({centre - half, top, centre + half, bottom})) centre = b.right + labels.size * 0.3 + half;
+      centre = std::clamp(centre, frame.left + half, std::max(frame.left + half, frame.right - half));
       showTextAt(cr, centre, first, time, 0.5);
       showTextAt(cr, centre, first + labels.size * 1.1, height, 0.5);
-      taken.push_back({centre - half, first - labels.size * 0.8, centre + half, first + labels.size * 1.35});
+      const Box box{centre - half, top, centre + half, bottom};
+      taken.push_back(box);
+      levelLabels.push_back(box);
+      if (levelLabels.size() > LabelsLookedBack) levelLabels.erase(levelLabels.begin());
     } else if (labels.style == LabelStyle::Upright) {
       const std::string text = time + " " + height;
       cairo_save(cr);

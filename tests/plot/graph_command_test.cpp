@@ -106,9 +106,11 @@ TEST(GraphCommand, PlotLabelsAreTheTidesOfTheSameRequest) {
 TEST(GraphCommand, NoTextOfAPlotCoversAnother) {
   if (!testing_support::havePoppler()) GTEST_SKIP() << "poppler-utils (pdftotext) are not installed";
   // Ports whose datum is their lowest waters: low waters just above the chart datum, whose name
-  // stands on its line, and turning points near midnight, whose labels reach the plot's edges.
+  // stands on its line, and turning points near midnight, whose labels reach the plot's edges;
+  // two highs across a stand of a few hours (2330).
   for (const char* arguments : {"--port 0376 --from 2026-03-07 --days 3", "--port 0307 --from 2026-03-07 --days 3",
-                                "--port 0104 --from 2026-03-07 --days 3 --draught 1.5"}) {
+                                "--port 0104 --from 2026-03-07 --days 3 --draught 1.5",
+                                "--port 2330 --from 2026-03-07 --days 3"}) {
     SCOPED_TRACE(arguments);
     CommandRun run;
     ASSERT_EQ(run.exec(std::string("graph ") + arguments + " --out plot.pdf"), 0) << run.file("err.txt");
