@@ -98,8 +98,7 @@ std::string_view trimmed(std::string_view text) {
 // clock far from the port's (UTC for a port in the Pacific) a time can fall on the next or the
 // previous date: it says so ("sunset 02:03 (+1 day)"), so that no sunset reads as before sunrise.
 void writeAlmanacLine(OutputBuffer& out, const DayInfo& day, TableClock& sunClock) {
-  constexpr std::size_t DayShiftBytes = 16;  // " (+1 day)", " (-1 day)", with room
-  constexpr std::size_t FixedBytes = AlmanacIndent + 64 + 2 * DayShiftBytes;
+  constexpr std::size_t FixedBytes = AlmanacIndent + 64 + 2 * MaxDayShiftChars;
   char moonText[32];
   std::snprintf(moonText, sizeof moonText, "%.1f", day.moonAgeDays);
   const std::string_view moon(moonText), springs = trimmed(day.springs);
@@ -107,11 +106,7 @@ void writeAlmanacLine(OutputBuffer& out, const DayInfo& day, TableClock& sunCloc
     if (!t) return put(at, "--:--");
     const ClockTime& shown = sunClock.at(*t);
     at = writeHourMinute(at, shown);
-    const long shift = daysBetween(day.date, shown.date);
-    if (shift == 0) return at;
-    char text[DayShiftBytes];
-    const int length = std::snprintf(text, sizeof text, " (%+ld day%s)", shift, shift == 1 || shift == -1 ? "" : "s");
-    return put(at, std::string_view(text, static_cast<std::size_t>(std::clamp(length, 0, int{DayShiftBytes} - 1))));
+    return put(at, dayShiftText(day.date, shown.date));
   };
   char* at = std::fill_n(out.room(FixedBytes + moon.size() + springs.size()), AlmanacIndent, ' ');
   at = time(put(at, "sunrise "), day.sunrise);

@@ -91,6 +91,12 @@ void appendWritten(std::string& out, Write write) {
 
 }  // namespace
 
+std::string dayShiftText(const CivilDate& day, const CivilDate& shown) {
+  const long shift = daysBetween(day, shown);
+  if (shift == 0) return {};
+  return " (" + std::string(shift > 0 ? "+" : "") + std::to_string(shift) + (shift == 1 || shift == -1 ? " day)" : " days)");
+}
+
 double shownHeight(double metres, const Request& request) {
   constexpr double HundredthsPerUnit = 100;
   const long long hundredths = shownHundredths(metres, request);

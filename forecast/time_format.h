@@ -26,6 +26,10 @@ const char* weekdayName(int weekday);   // 0 Sunday: "Sun" .. "Sat"
 int weekdayOf(const CivilDate& date);
 CivilDate addDays(const CivilDate& date, int days);
 long daysBetween(const CivilDate& from, const CivilDate& to);  // to - from
+// " (+1 day)", " (-1 day)": a day's sun time shown on another date of the chosen clock (UTC
+// for a port in the Pacific); empty on the day's own date.  At most MaxDayShiftChars.
+std::string dayShiftText(const CivilDate& day, const CivilDate& shown);
+inline constexpr std::size_t MaxDayShiftChars = 16;
 bool before(const CivilDate& a, const CivilDate& b);
 
 // A height in metres in the request's units, rounded to the hundredth shown (never -0).

@@ -72,7 +72,9 @@ std::vector<Month> monthsOf(const forecast::Forecast& f) {
 
 std::string sunText(const forecast::DayInfo& day, const forecast::Forecast& f) {
   const auto at = [&](const std::optional<forecast::UtcSeconds>& t) {
-    return t ? forecast::hourMinute(forecast::shownTime(*t, f)) : std::string("--:--");
+    if (!t) return std::string("--:--");
+    const forecast::ClockTime shown = forecast::shownTime(*t, f);
+    return forecast::hourMinute(shown) + forecast::dayShiftText(day.date, shown.date);
   };
   if (!day.sunrise && !day.sunset) return "sun: no times given";
   return "sun " + at(day.sunrise) + " \u2013 " + at(day.sunset);

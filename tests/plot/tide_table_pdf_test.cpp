@@ -49,6 +49,19 @@ TEST(TideTablePdf, AnEventRoundedPastThePeriodStaysOnItsLastDay) {
   EXPECT_NE(text.find("HW 24:00 4.40 m"), std::string::npos) << text;
 }
 
+TEST(TideTablePdf, ASunTimeOnAnotherDateOfTheClockSaysSo) {
+  REQUIRE_POPPLER();
+  // On UTC, for a port an hour east of it: a sunset at 01:30 zone time after the day is 00:30 UTC
+  // of the next date; one at 00:30 is 23:30 UTC of the day's own date.
+  forecast::Forecast f = makeTestForecast({2026, 4, 15}, 2);
+  f.request.clock = forecast::Clock::Utc;
+  f.days[1].sunset = *f.days[1].sunrise + 18 * 3600 + 30 * 60;  // 00:30 zone time, 23:30 UTC
+  f.days[0].sunset = *f.days[0].sunrise + 19 * 3600 + 30 * 60;  // 01:30 zone time, 00:30 UTC
+  const std::string text = squeezed(PdfFile(plot::renderTideTablePdf(f, plot::Paper::A4)).text());
+  EXPECT_NE(text.find("sun 05:00 – 00:30 (+1 day)"), std::string::npos) << text;
+  EXPECT_NE(text.find("sun 05:00 – 23:30 moon"), std::string::npos) << text;
+}
+
 TEST(TideTablePdf, APagePerMonthTouched) {
   REQUIRE_POPPLER();
   const struct {
