@@ -1,7 +1,8 @@
 # Writes the manifest of the bundled data: every file the seeding puts on drive C: (the files of
-# each folder holding PD.DAT, and the world index PORTS.TXT), sorted, each with its SHA-256.  A
-# command compares the manifest's digest with the one the last seeding recorded on the drive
-# instead of looking at every bundled file.  Hidden names are left out, as the seeding does.
+# each folder holding PD.DAT, and the world index PORTS.TXT), sorted, each with its SHA-256 as
+# the seeding's record on the drive gives it.  A command takes the manifest's time for every
+# bundled file's and checks that each directory it names is on the drive, instead of looking at
+# every bundled file (shell/seeding_check).  Hidden names are left out, as the seeding does.
 #   cmake -DRESOURCES=<folder> -P bundled_manifest.cmake
 set(_lines "KORVANEL BUNDLED MANIFEST 1\n")
 file(GLOB _entries RELATIVE ${RESOURCES} LIST_DIRECTORIES true ${RESOURCES}/*)

@@ -97,19 +97,9 @@ std::string dayShiftText(const CivilDate& day, const CivilDate& shown) {
   return " (" + std::string(shift > 0 ? "+" : "") + std::to_string(shift) + (shift == 1 || shift == -1 ? " day)" : " days)");
 }
 
-double shownHeight(double metres, const Request& request) {
-  constexpr double HundredthsPerUnit = 100;
-  const long long hundredths = shownHundredths(metres, request);
-  return hundredths == 0 ? 0.0 : static_cast<double>(hundredths) / HundredthsPerUnit;
-}
-
-void appendHeight(std::string& out, double metres, const Request& request) {
-  appendWritten<MaxHeightChars>(out, [&](char* at) { return writeHeight(at, metres, request); });
-}
-
 std::string heightText(double metres, const Request& request) {
   std::string text;
-  appendHeight(text, metres, request);
+  appendWritten<MaxHeightChars>(text, [&](char* at) { return writeHeight(at, metres, request); });
   return text;
 }
 
@@ -146,14 +136,6 @@ char* writeIsoDateTime(char* out, const ClockTime& time) {
 
 void appendIsoDate(std::string& out, const CivilDate& date) {
   appendWritten<MaxIsoDateChars>(out, [&](char* at) { return writeIsoDate(at, date); });
-}
-
-void appendHourMinute(std::string& out, const ClockTime& time) {
-  appendWritten<8>(out, [&](char* at) { return writeHourMinute(at, time); });
-}
-
-void appendOffset(std::string& out, int minutesEast) {
-  appendWritten<8>(out, [&](char* at) { return writeOffset(at, minutesEast); });
 }
 
 void appendIsoDateTime(std::string& out, const ClockTime& time) {
@@ -200,13 +182,13 @@ std::string isoDate(const CivilDate& date) {
 
 std::string hourMinute(const ClockTime& time) {
   std::string text;
-  appendHourMinute(text, time);
+  appendWritten<8>(text, [&](char* at) { return writeHourMinute(at, time); });
   return text;
 }
 
 std::string offsetText(int minutesEast) {
   std::string text;
-  appendOffset(text, minutesEast);
+  appendWritten<8>(text, [&](char* at) { return writeOffset(at, minutesEast); });
   return text;
 }
 

@@ -32,8 +32,6 @@ std::string dayShiftText(const CivilDate& day, const CivilDate& shown);
 inline constexpr std::size_t MaxDayShiftChars = 16;
 bool before(const CivilDate& a, const CivilDate& b);
 
-// A height in metres in the request's units, rounded to the hundredth shown (never -0).
-double shownHeight(double metres, const Request& request);
 // The shown height with two decimals: "4.52", "-0.10".
 std::string heightText(double metres, const Request& request);
 
@@ -160,9 +158,6 @@ class RowOffset {
 
 // The same texts appended to a string.
 void appendIsoDate(std::string& out, const CivilDate& date);
-void appendHourMinute(std::string& out, const ClockTime& time);
-void appendOffset(std::string& out, int minutesEast);
 void appendIsoDateTime(std::string& out, const ClockTime& time);
-void appendHeight(std::string& out, double metres, const Request& request);
 
 }  // namespace forecast

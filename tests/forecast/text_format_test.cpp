@@ -93,9 +93,9 @@ TEST(TimeFormat, RoundingDatesAndUnits) {
   forecast::Request r;
   r.units = forecast::Units::Feet;
   r.method = forecast::Method::Faithful;
-  EXPECT_DOUBLE_EQ(forecast::shownHeight(10, r), 32.8);
+  EXPECT_EQ(forecast::shownHundredths(10, r), 3280);
   r.method = forecast::Method::Precise;
-  EXPECT_DOUBLE_EQ(forecast::shownHeight(10, r), 32.81);
+  EXPECT_EQ(forecast::shownHundredths(10, r), 3281);
   // Heights as written: two decimals, a sign only below the shown zero, whatever the size.
   forecast::Request m;
   const struct {
